@@ -1,0 +1,68 @@
+#include "dialog.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "konsola.h"
+#include "wymiana.h"
+
+std::int32_t wyborUzytkownika = 0;
+float iloscWaluty = 0.0F;
+std::string odpowiedz;
+
+namespace {
+
+constexpr std::string_view baner = "\n\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m\n";
+constexpr std::string_view echoPoczatek = "\033[1;30;40mNumer operacji wybranej przez użytkownika: ";
+constexpr std::string_view echoKoniec = ".\033[0m\n";
+constexpr std::string_view bladOperacji =
+    "\n\033[1;31;40mPodałeś nieprawidłowy numer operacji.\033[0m\n";
+constexpr std::string_view pytanieOPonowienie = "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
+constexpr std::string_view pozegnanie = "\n\033[1;30;40mNaciśnij ENTER, aby zakończyć...\033[0m";
+
+// One pass from the banner to the answer of the repeat question. Returns false when the input
+// ended before the answer was read.
+bool przebieg(Konsola& konsola) {
+  konsola.wyjscie << baner << std::endl;
+  if (!wczytajNumerOperacji(konsola)) {
+    return false;
+  }
+  konsola.wyjscie << echoPoczatek << wyborUzytkownika << echoKoniec << std::endl;
+  if (wyborUzytkownika >= 1 && wyborUzytkownika <= liczbaOperacji) {
+    if (!wykonajOperacje(wyborUzytkownika, konsola)) {
+      return false;
+    }
+  } else {
+    konsola.wyjscie << bladOperacji << std::endl;
+  }
+  konsola.wyjscie << pytanieOPonowienie;
+  return wczytajOdpowiedz(konsola);
+}
+
+bool odpowiedzianoTak() {
+  const bool jestObecne = std::find(tablicaOdpowiedziTak.begin(), tablicaOdpowiedziTak.end(),
+                                    odpowiedz) != tablicaOdpowiedziTak.end();
+  return jestObecne;
+}
+
+}  // namespace
+
+void prowadzDialog(std::istream& wejscie, std::ostream& wyjscie) {
+  // Every run starts from the initial state, so the dialogue can be run again in one process.
+  wyborUzytkownika = 0;
+  iloscWaluty = 0.0F;
+  odpowiedz.clear();
+
+  Konsola konsola{wejscie, wyjscie};
+  do {
+    if (!przebieg(konsola)) {
+      // The input is over: end the screen's last line so the shell's prompt starts afresh.
+      wyjscie << std::endl;
+      return;
+    }
+  } while (odpowiedzianoTak());
+
+  wyjscie << pozegnanie << std::endl;
+  czekajNaEnter(konsola);
+}

@@ -1,0 +1,26 @@
+// Console input: every read from the user, with its prompt, validation and recovery.
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+/// The pair of streams the dialogue talks through.
+struct Konsola {
+  std::istream& wejscie;
+  std::ostream& wyjscie;
+};
+
+/// Shows the menu and asks for an operation number until an integer ending its line is typed;
+/// stores it in wyborUzytkownika. Returns false, with nothing stored, when the input ends first.
+[[nodiscard]] bool wczytajNumerOperacji(Konsola& konsola);
+
+/// Shows `zacheta` and asks until a number is typed; stores it in iloscWaluty and leaves whatever
+/// followed it for the next read. Returns false when the input ends first.
+[[nodiscard]] bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta);
+
+/// Reads one word into odpowiedz. Returns false when the input holds no further word.
+[[nodiscard]] bool wczytajOdpowiedz(Konsola& konsola);
+
+/// Waits for ENTER: discards the rest of the current line (at most 256 characters), then one more
+/// character. Returns at once when the input has ended.
+void czekajNaEnter(Konsola& konsola);

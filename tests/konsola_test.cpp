@@ -1,0 +1,152 @@
+#include "konsola.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+#include <string>
+
+#include "dialog.h"
+
+namespace {
+
+constexpr const char* bladNumeru = "nie jest liczbą całkowitą";
+constexpr const char* bladIlosci = "nie jest poprawną liczbą";
+constexpr const char* zachetaNumeru = "Podaj numer operacji (1-6): ";
+
+// Streams for one entry, and what the entry left unread.
+struct Sesja {
+  std::istringstream wejscie;
+  std::ostringstream wyjscie;
+  Konsola konsola{wejscie, wyjscie};
+
+  explicit Sesja(const std::string& tekst) : wejscie(tekst) {}
+
+  std::string reszta() {
+    wejscie.clear();
+    return {std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>()};
+  }
+  int ile(const std::string& tekst) const {
+    const std::string calosc = wyjscie.str();
+    int razy = 0;
+    for (auto i = calosc.find(tekst); i != std::string::npos; i = calosc.find(tekst, i + 1)) {
+      ++razy;
+    }
+    return razy;
+  }
+};
+
+TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
+  const struct {
+    const char* wejscie;
+    int numer;
+  } przypadki[] = {
+      {"3\n", 3},        {"  \t3\n", 3},           {"+3\n", 3},
+      {"03\n", 3},       {"\n\n3\n", 3},           {"7\n", 7},
+      {"-1\n", -1},      {"-2147483648\n", INT_MIN}, {"2147483647\n", INT_MAX},
+  };
+  for (const auto& p : przypadki) {
+    Sesja sesja(std::string(p.wejscie) + "reszta");
+    ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << p.wejscie;
+    EXPECT_EQ(wyborUzytkownika, p.numer) << p.wejscie;
+    EXPECT_EQ(sesja.ile(zachetaNumeru), 1) << p.wejscie;
+    EXPECT_EQ(sesja.ile(bladNumeru), 0) << p.wejscie;
+    // The line feed stays for the next read.
+    EXPECT_EQ(sesja.reszta(), "\nreszta") << p.wejscie;
+  }
+}
+
+TEST(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
+  const char* odrzucane[] = {"3 ",  "3abc", "3.5", "3,5",        "abc",   "-",
+                             "+",   "- 3",  "3\r", "2147483648", "-2147483649", "99999999999999999999"};
+  for (const char* wiersz : odrzucane) {
+    Sesja sesja(std::string(wiersz) + " więcej\n5\n");
+    ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << wiersz;
+    EXPECT_EQ(wyborUzytkownika, 5) << wiersz;
+    EXPECT_EQ(sesja.ile(bladNumeru), 1) << wiersz;
+    EXPECT_EQ(sesja.ile("Opcje wymiany:"), 2) << wiersz;
+    EXPECT_EQ(sesja.ile(zachetaNumeru), 2) << wiersz;
+  }
+}
+
+TEST(NumerOperacji, EndsWithoutComplaintWhenTheInputEnds) {
+  const char* wejscia[] = {"", " \n\t\n", "-", "+", "3", "  42", "abc", "3 ", "abc\n-"};
+  for (const char* tekst : wejscia) {
+    Sesja sesja(tekst);
+    EXPECT_FALSE(wczytajNumerOperacji(sesja.konsola)) << tekst;
+    // Only a refused line that a line feed ends is answered.
+    EXPECT_EQ(sesja.ile(bladNumeru), std::string(tekst) == "abc\n-" ? 1 : 0) << tekst;
+  }
+}
+
+TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
+  const struct {
+    const char* wejscie;
+    float ilosc;
+    const char* reszta;
+  } przypadki[] = {
+      {"12\n", 12.0F, "\n"},     {"12.50\n", 12.5F, "\n"},  {"1e3\n", 1000.0F, "\n"},
+      {"-5\n", -5.0F, "\n"},     {"0\n", 0.0F, "\n"},       {".5\n", 0.5F, "\n"},
+      {"\n\n 7\n", 7.0F, "\n"},  {"12abc\n", 12.0F, "abc\n"}, {"12,5\n", 12.0F, ",5\n"},
+      {"12x\n", 12.0F, "x\n"},   {"12 tak\n", 12.0F, " tak\n"}, {"1e-50\n", 0.0F, "\n"},
+      {"1E+2\n", 100.0F, "\n"},  {"100", 100.0F, ""},
+  };
+  for (const auto& p : przypadki) {
+    Sesja sesja(p.wejscie);
+    ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << p.wejscie;
+    EXPECT_EQ(iloscWaluty, p.ilosc) << p.wejscie;
+    EXPECT_EQ(sesja.reszta(), p.reszta) << p.wejscie;
+    EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << p.wejscie;
+  }
+}
+
+TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
+  const char* odrzucane[] = {"abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan"};
+  for (const char* wiersz : odrzucane) {
+    Sesja sesja(std::string(wiersz) + " 3\n7\n");
+    ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
+    EXPECT_EQ(iloscWaluty, 7.0F) << wiersz;
+    EXPECT_EQ(sesja.ile(bladIlosci), 1) << wiersz;
+    EXPECT_EQ(sesja.ile("Ile? "), 2) << wiersz;
+    EXPECT_EQ(sesja.ile("Opcje wymiany:"), 0) << wiersz;
+  }
+}
+
+TEST(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
+  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-"}) {
+    Sesja sesja(tekst);
+    EXPECT_FALSE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << tekst;
+    EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << tekst;
+  }
+}
+
+TEST(Odpowiedz, TakesOneWordAndLeavesTheRestOfTheLine) {
+  Sesja sesja("\n  \n tak 3\n");
+  ASSERT_TRUE(wczytajOdpowiedz(sesja.konsola));
+  EXPECT_EQ(odpowiedz, "tak");
+  EXPECT_EQ(sesja.reszta(), " 3\n");
+
+  Sesja pusta(" \n\n");
+  EXPECT_FALSE(wczytajOdpowiedz(pusta.konsola));
+}
+
+TEST(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {
+  const struct {
+    std::string wejscie;
+    std::string reszta;
+  } przypadki[] = {
+      {"\n\nX", "X"},                                     // the answer's line feed, then ENTER
+      {std::string(255, 'a') + "\n\nX", "X"},             // 256 with the line feed
+      {std::string(256, 'a') + "\n\nX", "\nX"},           // the 257th character is taken
+      {std::string(300, 'a') + "\nX", std::string(43, 'a') + "\nX"},
+      {"", ""},
+  };
+  for (const auto& p : przypadki) {
+    Sesja sesja(p.wejscie);
+    czekajNaEnter(sesja.konsola);
+    EXPECT_EQ(sesja.reszta(), p.reszta) << p.wejscie.size();
+    EXPECT_EQ(sesja.wyjscie.str(), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Runs the built program on a pseudo-terminal and types at it, to see what is on the screen
+// while it waits for the keyboard.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+constexpr auto cierpliwosc = std::chrono::seconds(10);  // generous: the machine may be busy
+constexpr auto cisza = std::chrono::milliseconds(300);
+
+class Terminal {
+ public:
+  Terminal() {
+    pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+      execl(KANTOR_PROGRAM, KANTOR_PROGRAM, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Terminal() {
+    if (pid > 0 && !zakonczony) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (master >= 0) {
+      close(master);
+    }
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  bool uruchomiony() const { return pid > 0 && master >= 0; }
+
+  // Reads what the program writes until `tekst` has appeared after everything already seen.
+  bool czekajNa(const std::string& tekst) {
+    const auto koniec = Zegar::now() + cierpliwosc;
+    while (ekran.find(tekst, przeczytane) == std::string::npos) {
+      if (!czytaj(koniec)) {
+        return false;
+      }
+    }
+    przeczytane = ekran.find(tekst, przeczytane) + tekst.size();
+    return true;
+  }
+
+  // True when the program writes nothing more for a while and is still running: it waits.
+  bool czeka() {
+    const auto rozmiar = ekran.size();
+    czytaj(Zegar::now() + cisza);
+    return ekran.size() == rozmiar && waitpid(pid, &status, WNOHANG) == 0;
+  }
+
+  void wpisz(const std::string& klawisze) {
+    ASSERT_EQ(write(master, klawisze.data(), klawisze.size()),
+              static_cast<ssize_t>(klawisze.size()));
+  }
+
+  // The exit status, once the program has ended; -1 when it does not end in time.
+  int zakonczenie() {
+    const auto koniec = Zegar::now() + cierpliwosc;
+    while (Zegar::now() < koniec) {
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        zakonczony = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      czytaj(Zegar::now() + std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+
+  std::string ekran;
+
+ private:
+  // Appends whatever arrives before `koniec`; false when nothing more can arrive in time.
+  bool czytaj(Zegar::time_point koniec) {
+    const auto zostalo =
+        std::chrono::duration_cast<std::chrono::milliseconds>(koniec - Zegar::now()).count();
+    pollfd pfd{master, POLLIN, 0};
+    if (zostalo <= 0 || poll(&pfd, 1, static_cast<int>(zostalo)) <= 0) {
+      return false;
+    }
+    char bufor[4096];
+    const ssize_t n = read(master, bufor, sizeof bufor);
+    if (n <= 0) {  // the program has closed the terminal
+      return false;
+    }
+    ekran.append(bufor, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid = -1;
+  int master = -1;
+  int status = 0;
+  bool zakonczony = false;
+  std::size_t przeczytane = 0;
+};
+
+TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
+  Terminal terminal;
+  ASSERT_TRUE(terminal.uruchomiony());
+
+  ASSERT_TRUE(terminal.czekajNa("\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m")) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
+  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+
+  terminal.wpisz("1\r");
+  ASSERT_TRUE(terminal.czekajNa("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
+  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+
+  terminal.wpisz("100\r");
+  ASSERT_TRUE(terminal.czekajNa("\033[1;32;40m431.00zł\033[0m.")) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekajNa("Czy chcesz ponownie zakupić walutę? (tak / nie): "))
+      << terminal.ekran;
+  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+
+  terminal.wpisz("nie\r");
+  ASSERT_TRUE(terminal.czekajNa("Naciśnij ENTER, aby zakończyć...\033[0m")) << terminal.ekran;
+  // The closing pause holds the program until ENTER.
+  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+
+  terminal.wpisz("\r");
+  EXPECT_EQ(terminal.zakonczenie(), 0) << terminal.ekran;
+}
+
+TEST(Terminal, EndOfInputAtThePromptEndsTheProgram) {
+  Terminal terminal;
+  ASSERT_TRUE(terminal.uruchomiony());
+  ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
+  terminal.wpisz("\x04");  // Ctrl-D on an empty line
+  EXPECT_EQ(terminal.zakonczenie(), 0) << terminal.ekran;
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+# Runs PROGRAM with WEJSCIE as its standard input ("-" for a closed one) and checks that it exits
+# with status 0, writes nothing to standard error, and writes exactly OCZEKIWANE to standard
+# output. OCZEKIWANE spells the escape character as the four characters \033; everything else in
+# it stands for itself, trailing blanks included.
+foreach(zmienna PROGRAM WEJSCIE OCZEKIWANE WYNIK)
+  if(NOT DEFINED ${zmienna})
+    message(FATAL_ERROR "transkrypcja.cmake: ${zmienna} is not set")
+  endif()
+endforeach()
+
+get_filename_component(katalog "${WYNIK}" DIRECTORY)
+file(MAKE_DIRECTORY "${katalog}")
+
+if(WEJSCIE STREQUAL "-")
+  set(przekierowanie "<&-")
+else()
+  set(przekierowanie "<\"$1\"")
+endif()
+execute_process(
+  COMMAND sh -c "exec \"$0\" ${przekierowanie}" "${PROGRAM}" "${WEJSCIE}"
+  OUTPUT_FILE "${WYNIK}.wynik"
+  ERROR_VARIABLE bledy
+  RESULT_VARIABLE status
+  TIMEOUT 20)
+
+string(ASCII 27 esc)
+file(READ "${OCZEKIWANE}" oczekiwane)
+string(REPLACE "\\033" "${esc}" oczekiwane "${oczekiwane}")
+file(WRITE "${WYNIK}.oczekiwane" "${oczekiwane}")
+
+set(porazki "")
+if(NOT status STREQUAL "0")
+  string(APPEND porazki "exit status: ${status}\n")
+endif()
+if(NOT bledy STREQUAL "")
+  string(APPEND porazki "standard error:\n${bledy}\n")
+endif()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E compare_files "${WYNIK}.oczekiwane" "${WYNIK}.wynik"
+  RESULT_VARIABLE rozne)
+if(rozne)
+  # Show the difference in the notation of the expected file, not as raw escape sequences.
+  file(READ "${WYNIK}.wynik" wynik)
+  string(REPLACE "${esc}" "\\033" wynik "${wynik}")
+  file(WRITE "${WYNIK}.wynik.txt" "${wynik}")
+  execute_process(COMMAND diff -u "${OCZEKIWANE}" "${WYNIK}.wynik.txt" OUTPUT_VARIABLE roznica)
+  string(APPEND porazki "standard output differs (- expected, + actual):\n${roznica}")
+endif()
+if(NOT porazki STREQUAL "")
+  message(FATAL_ERROR "${porazki}")
+endif()
