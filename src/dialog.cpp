@@ -14,11 +14,13 @@ std::string odpowiedz;
 namespace {
 
 constexpr std::string_view baner = "\n\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m\n";
-constexpr std::string_view echoPoczatek = "\033[1;30;40mNumer operacji wybranej przez użytkownika: ";
+constexpr std::string_view echoPoczatek =
+    "\033[1;30;40mNumer operacji wybranej przez użytkownika: ";
 constexpr std::string_view echoKoniec = ".\033[0m\n";
 constexpr std::string_view bladOperacji =
     "\n\033[1;31;40mPodałeś nieprawidłowy numer operacji.\033[0m\n";
-constexpr std::string_view pytanieOPonowienie = "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
+constexpr std::string_view pytanieOPonowienie =
+    "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
 constexpr std::string_view pozegnanie = "\n\033[1;30;40mNaciśnij ENTER, aby zakończyć...\033[0m";
 
 // One pass from the banner to the answer of the repeat question. Returns false when the input

@@ -1,5 +1,6 @@
 #include "konsola.h"
 
+#include <array>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -8,22 +9,31 @@
 
 namespace {
 
-constexpr std::string_view menu[] = {
-    "\033[1;30;40mOpcje wymiany:", "1. PLN --> EUR", "2. PLN --> USD", "3. EUR --> PLN",
-    "4. EUR --> USD",              "5. USD --> PLN", "6. USD --> EUR\033[0m",
+constexpr std::array<std::string_view, 7> menu{
+    "\033[1;30;40mOpcje wymiany:",
+    "1. PLN --> EUR",
+    "2. PLN --> USD",
+    "3. EUR --> PLN",
+    "4. EUR --> USD",
+    "5. USD --> PLN",
+    "6. USD --> EUR\033[0m",
 };
 constexpr std::string_view zachetaNumeru = "Podaj numer operacji (1-6): ";
 constexpr std::string_view bladNumeru =
     "\n\033[1;31;40mPodana wartość nie jest liczbą całkowitą. Spróbuj jeszcze raz.\033[0m\n";
 constexpr std::string_view bladIlosci =
     "\n\033[1;31;40mPodana wartość nie jest poprawną liczbą. Spróbuj jeszcze raz.\033[0m\n";
+// The closing pause discards at most this much of the answer's line before it waits for ENTER.
+constexpr std::streamsize limitPauzy = 256;
 
 // A read that hit the end of the input, or an input that failed outright (a directory, an I/O
 // error), can never be satisfied: retrying it would loop for ever.
 bool koniecWejscia(const std::istream& wejscie) { return wejscie.eof() || wejscie.bad(); }
 
 // The prompt was written without a line feed; it must be on the screen while the read waits.
-void zapytaj(Konsola& konsola, std::string_view zacheta) { konsola.wyjscie << zacheta << std::flush; }
+void zapytaj(Konsola& konsola, std::string_view zacheta) {
+  konsola.wyjscie << zacheta << std::flush;
+}
 
 // After a rejected entry: throw away the rest of its line, then complain. Returns false when the
 // line never ends, so there is nobody left to complain to.
@@ -83,6 +93,6 @@ void czekajNaEnter(Konsola& konsola) {
   konsola.wyjscie.flush();
   // After an ordinary answer this takes only the line feed that ended it, so the read below
   // waits for the user's ENTER.
-  konsola.wejscie.ignore(256, '\n');
+  konsola.wejscie.ignore(limitPauzy, '\n');
   konsola.wejscie.get();
 }

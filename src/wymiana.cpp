@@ -13,9 +13,9 @@ namespace {
 
 struct Operacja {
   std::string_view zacheta;
-  std::string_view wstep;      // ends by switching the green on
-  std::string_view przedKwota; // the dollar mark stands before the number
-  std::string_view poKwocie;   // the złoty and euro marks after it; then the colour reset
+  std::string_view wstep;       // ends by switching the green on
+  std::string_view przedKwota;  // the dollar mark stands before the number
+  std::string_view poKwocie;    // the złoty and euro marks after it; then the colour reset
   float (*koszt)(float ilosc);
 };
 

@@ -27,7 +27,8 @@ int ile(const std::string& tekst, const std::string& szukany) {
 }
 
 TEST(Dialog, YesWordsStartAnotherPass) {
-  for (const char* slowo : {"Tak", "tak", "T", "t", "Yes", "yes", "y", "Y", "taa", "yee", "ta", "Ta"}) {
+  for (const char* slowo :
+       {"Tak", "tak", "T", "t", "Yes", "yes", "y", "Y", "taa", "yee", "ta", "Ta"}) {
     const std::string wyjscie = dialog(std::string("7\n") + slowo + "\n");
     EXPECT_EQ(ile(wyjscie, baner), 2) << slowo;
     EXPECT_EQ(ile(wyjscie, pozegnanie), 0) << slowo;
@@ -35,8 +36,8 @@ TEST(Dialog, YesWordsStartAnotherPass) {
 }
 
 TEST(Dialog, AnyOtherAnswerClosesTheDialogue) {
-  for (const char* slowo : {"nie", "no", "TAK", "YES", "TA", "Tak!", "tak.", "ye", "tt", "ta\xC5\x82",
-                            "\xEF\xBB\xBFtak", "n"}) {
+  for (const char* slowo : {"nie", "no", "TAK", "YES", "TA", "Tak!", "tak.", "ye", "tt",
+                            "ta\xC5\x82", "\xEF\xBB\xBFtak", "n"}) {
     const std::string wyjscie = dialog(std::string("7\n") + slowo + "\n\n");
     EXPECT_EQ(ile(wyjscie, baner), 1) << slowo;
     EXPECT_EQ(ile(wyjscie, pozegnanie), 1) << slowo;

@@ -41,9 +41,15 @@ TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
     const char* wejscie;
     int numer;
   } przypadki[] = {
-      {"3\n", 3},        {"  \t3\n", 3},           {"+3\n", 3},
-      {"03\n", 3},       {"\n\n3\n", 3},           {"7\n", 7},
-      {"-1\n", -1},      {"-2147483648\n", INT_MIN}, {"2147483647\n", INT_MAX},
+      {"3\n", 3},
+      {"  \t3\n", 3},
+      {"+3\n", 3},
+      {"03\n", 3},
+      {"\n\n3\n", 3},
+      {"7\n", 7},
+      {"-1\n", -1},
+      {"-2147483648\n", INT_MIN},
+      {"2147483647\n", INT_MAX},
   };
   for (const auto& p : przypadki) {
     Sesja sesja(std::string(p.wejscie) + "reszta");
@@ -57,8 +63,9 @@ TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
 }
 
 TEST(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
-  const char* odrzucane[] = {"3 ",  "3abc", "3.5", "3,5",        "abc",   "-",
-                             "+",   "- 3",  "3\r", "2147483648", "-2147483649", "99999999999999999999"};
+  const char* odrzucane[] = {"3 ",  "3abc",       "3.5",         "3,5",
+                             "abc", "-",          "+",           "- 3",
+                             "3\r", "2147483648", "-2147483649", "99999999999999999999"};
   for (const char* wiersz : odrzucane) {
     Sesja sesja(std::string(wiersz) + " więcej\n5\n");
     ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << wiersz;
@@ -85,11 +92,11 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
     float ilosc;
     const char* reszta;
   } przypadki[] = {
-      {"12\n", 12.0F, "\n"},     {"12.50\n", 12.5F, "\n"},  {"1e3\n", 1000.0F, "\n"},
-      {"-5\n", -5.0F, "\n"},     {"0\n", 0.0F, "\n"},       {".5\n", 0.5F, "\n"},
-      {"\n\n 7\n", 7.0F, "\n"},  {"12abc\n", 12.0F, "abc\n"}, {"12,5\n", 12.0F, ",5\n"},
-      {"12x\n", 12.0F, "x\n"},   {"12 tak\n", 12.0F, " tak\n"}, {"1e-50\n", 0.0F, "\n"},
-      {"1E+2\n", 100.0F, "\n"},  {"100", 100.0F, ""},
+      {"12\n", 12.0F, "\n"},    {"12.50\n", 12.5F, "\n"},      {"1e3\n", 1000.0F, "\n"},
+      {"-5\n", -5.0F, "\n"},    {"0\n", 0.0F, "\n"},           {".5\n", 0.5F, "\n"},
+      {"\n\n 7\n", 7.0F, "\n"}, {"12abc\n", 12.0F, "abc\n"},   {"12,5\n", 12.0F, ",5\n"},
+      {"12x\n", 12.0F, "x\n"},  {"12 tak\n", 12.0F, " tak\n"}, {"1e-50\n", 0.0F, "\n"},
+      {"1E+2\n", 100.0F, "\n"}, {"100", 100.0F, ""},
   };
   for (const auto& p : przypadki) {
     Sesja sesja(p.wejscie);
@@ -101,7 +108,8 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
 }
 
 TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
-  const char* odrzucane[] = {"abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan"};
+  const char* odrzucane[] = {"abc", "1e39", "-1e39", "12e", "12e+", "12E-",
+                             ".",   "-",    "e5",    "inf", "nan"};
   for (const char* wiersz : odrzucane) {
     Sesja sesja(std::string(wiersz) + " 3\n7\n");
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
@@ -135,9 +143,9 @@ TEST(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {
     std::string wejscie;
     std::string reszta;
   } przypadki[] = {
-      {"\n\nX", "X"},                                     // the answer's line feed, then ENTER
-      {std::string(255, 'a') + "\n\nX", "X"},             // 256 with the line feed
-      {std::string(256, 'a') + "\n\nX", "\nX"},           // the 257th character is taken
+      {"\n\nX", "X"},                            // the answer's line feed, then ENTER
+      {std::string(255, 'a') + "\n\nX", "X"},    // 256 with the line feed
+      {std::string(256, 'a') + "\n\nX", "\nX"},  // the 257th character is taken
       {std::string(300, 'a') + "\nX", std::string(43, 'a') + "\nX"},
       {"", ""},
   };

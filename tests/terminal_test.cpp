@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
+#include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace {
@@ -15,6 +17,8 @@ namespace {
 using Zegar = std::chrono::steady_clock;
 constexpr auto cierpliwosc = std::chrono::seconds(10);  // generous: the machine may be busy
 constexpr auto cisza = std::chrono::milliseconds(300);
+constexpr auto krok = std::chrono::milliseconds(50);
+constexpr int brakProgramu = 127;  // the shell's status for a program it could not run
 
 class Terminal {
  public:
@@ -22,7 +26,7 @@ class Terminal {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       execl(KANTOR_PROGRAM, KANTOR_PROGRAM, static_cast<char*>(nullptr));
-      _exit(127);
+      _exit(brakProgramu);
     }
   }
   ~Terminal() {
@@ -37,7 +41,7 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  bool uruchomiony() const { return pid > 0 && master >= 0; }
+  [[nodiscard]] bool uruchomiony() const { return pid > 0 && master >= 0; }
 
   // Reads what the program writes until `tekst` has appeared after everything already seen.
   bool czekajNa(const std::string& tekst) {
@@ -55,30 +59,35 @@ class Terminal {
   bool czeka() {
     const auto rozmiar = ekran.size();
     czytaj(Zegar::now() + cisza);
-    return ekran.size() == rozmiar && waitpid(pid, &status, WNOHANG) == 0;
+    return ekran.size() == rozmiar && !skonczyl();
   }
 
-  void wpisz(const std::string& klawisze) {
+  void wpisz(const std::string& klawisze) const {
     ASSERT_EQ(write(master, klawisze.data(), klawisze.size()),
               static_cast<ssize_t>(klawisze.size()));
   }
 
-  // The exit status, once the program has ended; -1 when it does not end in time.
-  int zakonczenie() {
+  // The exit status once the program has ended, minus the signal that killed it, or
+  // nullopt when it does not end in time.
+  std::optional<int> zakonczenie() {
     const auto koniec = Zegar::now() + cierpliwosc;
     while (Zegar::now() < koniec) {
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        zakonczony = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      if (skonczyl()) {
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
       }
-      czytaj(Zegar::now() + std::chrono::milliseconds(50));
+      czytaj(Zegar::now() + krok);
     }
-    return -1;
+    return std::nullopt;
   }
 
   std::string ekran;
 
  private:
+  bool skonczyl() {
+    zakonczony = zakonczony || waitpid(pid, &status, WNOHANG) == pid;
+    return zakonczony;
+  }
+
   // Appends whatever arrives before `koniec`; false when nothing more can arrive in time.
   bool czytaj(Zegar::time_point koniec) {
     const auto zostalo =
@@ -87,12 +96,12 @@ class Terminal {
     if (zostalo <= 0 || poll(&pfd, 1, static_cast<int>(zostalo)) <= 0) {
       return false;
     }
-    char bufor[4096];
-    const ssize_t n = read(master, bufor, sizeof bufor);
-    if (n <= 0) {  // the program has closed the terminal
+    std::array<char, 4096> bufor{};
+    const ssize_t przyszlo = read(master, bufor.data(), bufor.size());
+    if (przyszlo <= 0) {  // the program has closed the terminal
       return false;
     }
-    ekran.append(bufor, static_cast<std::size_t>(n));
+    ekran.append(bufor.data(), static_cast<std::size_t>(przyszlo));
     return true;
   }
 
@@ -107,7 +116,8 @@ TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
   Terminal terminal;
   ASSERT_TRUE(terminal.uruchomiony());
 
-  ASSERT_TRUE(terminal.czekajNa("\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m")) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekajNa("\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m"))
+      << terminal.ekran;
   ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
   EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
@@ -127,7 +137,7 @@ TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
   EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
   terminal.wpisz("\r");
-  EXPECT_EQ(terminal.zakonczenie(), 0) << terminal.ekran;
+  EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
 }
 
 TEST(Terminal, EndOfInputAtThePromptEndsTheProgram) {
@@ -135,7 +145,7 @@ TEST(Terminal, EndOfInputAtThePromptEndsTheProgram) {
   ASSERT_TRUE(terminal.uruchomiony());
   ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
   terminal.wpisz("\x04");  // Ctrl-D on an empty line
-  EXPECT_EQ(terminal.zakonczenie(), 0) << terminal.ekran;
+  EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(Wymiana, CostsInSinglePrecisionRoundedToCents) {
       {3, "3e38", "69605568784799073768475443934749786112.00€\033[0m.\n"},
   };
   for (const auto& p : przypadki) {
-    EXPECT_EQ(wynik(p.numer, p.ilosc), p.wynik) << "operation " << p.numer << ", amount " << p.ilosc;
+    EXPECT_EQ(wynik(p.numer, p.ilosc), p.wynik)
+        << "operation " << p.numer << ", amount " << p.ilosc;
   }
 }
 
