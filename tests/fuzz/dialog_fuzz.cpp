@@ -1,0 +1,147 @@
+// Runs the whole dialogue on arbitrary bytes and checks what any screen it writes must satisfy.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "dialog.h"
+
+namespace {
+
+[[noreturn]] void naruszenie(const char* opis, const std::string& wyjscie) {
+  std::cerr << "violated: " << opis << "\n--- output ---\n" << wyjscie << "\n---\n";
+  std::abort();
+}
+
+// Every colour is one of the four the program uses, and is reset before the next one opens and
+// before the output ends; no other escape sequence appears.
+bool koloryDomkniete(std::string_view tekst) {
+  constexpr std::string_view kolory[] = {"\033[1;34;40m", "\033[1;30;40m", "\033[1;31;40m",
+                                         "\033[1;32;40m"};
+  constexpr std::string_view reset = "\033[0m";
+  bool otwarty = false;
+  for (std::size_t i = tekst.find('\033'); i != std::string_view::npos;
+       i = tekst.find('\033', i + 1)) {
+    const std::string_view reszta = tekst.substr(i);
+    if (reszta.substr(0, reset.size()) == reset) {
+      if (!otwarty) {
+        return false;
+      }
+      otwarty = false;
+      continue;
+    }
+    bool znany = false;
+    for (const std::string_view kolor : kolory) {
+      znany = znany || reszta.substr(0, kolor.size()) == kolor;
+    }
+    if (!znany || otwarty) {
+      return false;
+    }
+    otwarty = true;
+  }
+  return !otwarty;
+}
+
+bool poprawneUtf8(std::string_view tekst) {
+  for (std::size_t i = 0; i < tekst.size();) {
+    const auto bajt = static_cast<unsigned char>(tekst[i]);
+    std::size_t dlugosc = 1;
+    if (bajt >= 0xF0 && bajt <= 0xF4) {
+      dlugosc = 4;
+    } else if (bajt >= 0xE0) {
+      dlugosc = 3;
+    } else if (bajt >= 0xC2 && bajt <= 0xDF) {
+      dlugosc = 2;
+    } else if (bajt >= 0x80) {
+      return false;
+    }
+    if (bajt > 0xF4 || i + dlugosc > tekst.size()) {
+      return false;
+    }
+    for (std::size_t j = 1; j < dlugosc; ++j) {
+      if ((static_cast<unsigned char>(tekst[i + j]) & 0xC0U) != 0x80U) {
+        return false;
+      }
+    }
+    i += dlugosc;
+  }
+  return true;
+}
+
+// A cost is written as -?digits.dd, inf or -inf.
+bool poprawnaKwota(std::string_view kwota) {
+  if (!kwota.empty() && kwota.front() == '-') {
+    kwota.remove_prefix(1);
+  }
+  if (kwota == "inf") {
+    return true;
+  }
+  const auto kropka = kwota.find('.');
+  if (kropka == std::string_view::npos || kropka == 0 || kwota.size() != kropka + 3) {
+    return false;
+  }
+  for (std::size_t i = 0; i < kwota.size(); ++i) {
+    if (i != kropka && (kwota[i] < '0' || kwota[i] > '9')) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every result line holds one well-formed cost between the green colour and its reset.
+bool poprawneWyniki(std::string_view tekst) {
+  constexpr std::string_view zielony = "\033[1;32;40m";
+  for (std::size_t i = tekst.find(zielony); i != std::string_view::npos;
+       i = tekst.find(zielony, i + 1)) {
+    std::string_view kwota = tekst.substr(i + zielony.size());
+    kwota = kwota.substr(0, kwota.find('\033'));
+    if (!kwota.empty() && kwota.front() == '$') {
+      kwota.remove_prefix(1);
+    } else if (kwota.size() >= 3 && kwota.substr(kwota.size() - 3) == "€") {
+      kwota.remove_suffix(3);
+    } else if (kwota.size() >= 3 && kwota.substr(kwota.size() - 3) == "zł") {
+      kwota.remove_suffix(3);
+    } else {
+      return false;
+    }
+    if (!poprawnaKwota(kwota)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+  std::string bajty(rozmiar, '\0');
+  if (rozmiar > 0) {
+    std::memcpy(bajty.data(), dane, rozmiar);
+  }
+  std::istringstream wejscie(bajty);
+  std::ostringstream wyjscie;
+  prowadzDialog(wejscie, wyjscie);  // a hang here is reported by the fuzzer's -timeout
+  const std::string tekst = wyjscie.str();
+
+  constexpr std::string_view poczatek = "\n\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m\n\n";
+  if (tekst.compare(0, poczatek.size(), poczatek) != 0) {
+    naruszenie("the output starts with the banner", tekst);
+  }
+  if (tekst.back() != '\n') {
+    naruszenie("the output ends with a line feed", tekst);
+  }
+  if (!koloryDomkniete(tekst)) {
+    naruszenie("every colour is reset before the next one and before the end", tekst);
+  }
+  if (!poprawneUtf8(tekst)) {
+    naruszenie("the output is valid UTF-8", tekst);
+  }
+  if (!poprawneWyniki(tekst)) {
+    naruszenie("every cost is -?digits.dd, inf or -inf", tekst);
+  }
+  return 0;
+}
