@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the built program on hostile inputs and outputs and prints, for each, its exit status,
+# the bytes it wrote to standard error, wall seconds and peak memory. Fails unless every run
+# exits with status 0 and writes nothing to standard error.
+# Usage: scripts/hostile.sh [PROGRAM]   (default build/kantor; build it first)
+set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$zrodla/build/kantor}")
+[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install time" >&2; exit 2; }
+
+robocze=$(mktemp -d)
+trap 'rm -rf "$robocze"' EXIT
+mib64=$((64 * 1024 * 1024))
+linia() { head -c "$mib64" /dev/zero | tr '\0' "$1"; printf '\n'; }
+
+# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION: one run, one row of the table.
+porazki=0
+przypadek() {
+  local nazwa=$1 wejscie=$2 wyjscie=$3
+  # The redirections are made inside the measured process, so a closed stream stays closed.
+  /usr/bin/time -f '%x %e %M' -o "$robocze/czas" \
+    sh -c "exec '$program' $wejscie $wyjscie 2>'$robocze/bledy'" || true
+  local status sekundy kib bledy
+  read -r status sekundy kib < "$robocze/czas"
+  bledy=$(stat -c %s "$robocze/bledy")
+  printf '%-46s %6s %7s %9s %10.1f\n' "$nazwa" "$status" "$bledy" "$sekundy" "$(awk "BEGIN { print $kib / 1024 }")"
+  if [ "$status" != 0 ] || [ "$bledy" != 0 ]; then porazki=$((porazki + 1)); fi
+}
+
+printf '%-46s %6s %7s %9s %10s\n' case status stderr "wall s" "peak MiB"
+{ linia 1; } > "$robocze/in"
+przypadek "64 MiB of digits at the operation number" "<'$robocze/in'" ">/dev/null"
+{ printf '1\n'; linia 1; } > "$robocze/in"
+przypadek "64 MiB of digits at the amount" "<'$robocze/in'" ">/dev/null"
+{ printf '7\n'; linia x; } > "$robocze/in"
+przypadek "64 MiB word at the repeat answer" "<'$robocze/in'" ">/dev/null"
+{ printf '7\nnie\n'; linia x; } > "$robocze/in"
+przypadek "64 MiB line at the closing pause" "<'$robocze/in'" ">/dev/null"
+head -c "$mib64" /dev/zero | tr '\0' '\n' > "$robocze/in"
+przypadek "64 MiB of line feeds at the operation number" "<'$robocze/in'" ">/dev/null"
+# The same megabyte every time: a seeded generator, not /dev/urandom.
+LC_ALL=C awk 'BEGIN { srand(1); for (i = 0; i < 1048576; i++) printf "%c", int(rand() * 256) }' \
+  > "$robocze/in"
+przypadek "1 MiB of random bytes" "<'$robocze/in'" ">/dev/null"
+przypadek "stdin /dev/null" "</dev/null" ">/dev/null"
+przypadek "stdin closed" "<&-" ">/dev/null"
+przypadek "stdin a directory" "</" ">/dev/null"
+printf '1\n100\ntak\n7\nnie\n\n' > "$robocze/in"
+przypadek "stdout /dev/full" "<'$robocze/in'" ">/dev/full"
+przypadek "stdout closed" "<'$robocze/in'" ">&-"
+
+if [ "$porazki" != 0 ]; then
+  echo "$porazki case(s) did not end with status 0 and a silent stderr" >&2
+  exit 1
+fi
