@@ -46,20 +46,27 @@ bool koloryDomkniete(std::string_view tekst) {
   return !otwarty;
 }
 
+// Length of the UTF-8 sequence that `bajt` starts; 0 when it starts none.
+std::size_t dlugoscZnaku(unsigned char bajt) {
+  if (bajt < 0x80) {
+    return 1;
+  }
+  if (bajt < 0xC2) {
+    return 0;
+  }
+  if (bajt < 0xE0) {
+    return 2;
+  }
+  if (bajt < 0xF0) {
+    return 3;
+  }
+  return bajt < 0xF5 ? 4 : 0;
+}
+
 bool poprawneUtf8(std::string_view tekst) {
   for (std::size_t i = 0; i < tekst.size();) {
-    const auto bajt = static_cast<unsigned char>(tekst[i]);
-    std::size_t dlugosc = 1;
-    if (bajt >= 0xF0 && bajt <= 0xF4) {
-      dlugosc = 4;
-    } else if (bajt >= 0xE0) {
-      dlugosc = 3;
-    } else if (bajt >= 0xC2 && bajt <= 0xDF) {
-      dlugosc = 2;
-    } else if (bajt >= 0x80) {
-      return false;
-    }
-    if (bajt > 0xF4 || i + dlugosc > tekst.size()) {
+    const std::size_t dlugosc = dlugoscZnaku(static_cast<unsigned char>(tekst[i]));
+    if (dlugosc == 0 || i + dlugosc > tekst.size()) {
       return false;
     }
     for (std::size_t j = 1; j < dlugosc; ++j) {
@@ -99,16 +106,20 @@ bool poprawneWyniki(std::string_view tekst) {
        i = tekst.find(zielony, i + 1)) {
     std::string_view kwota = tekst.substr(i + zielony.size());
     kwota = kwota.substr(0, kwota.find('\033'));
+    // The dollar mark stands before the number, the others after it.
+    bool zZnakiem = false;
     if (!kwota.empty() && kwota.front() == '$') {
       kwota.remove_prefix(1);
-    } else if (kwota.size() >= 3 && kwota.substr(kwota.size() - 3) == "€") {
-      kwota.remove_suffix(3);
-    } else if (kwota.size() >= 3 && kwota.substr(kwota.size() - 3) == "zł") {
-      kwota.remove_suffix(3);
-    } else {
-      return false;
+      zZnakiem = true;
     }
-    if (!poprawnaKwota(kwota)) {
+    for (const std::string_view znak : {std::string_view("zł"), std::string_view("€")}) {
+      if (!zZnakiem && kwota.size() > znak.size() &&
+          kwota.substr(kwota.size() - znak.size()) == znak) {
+        kwota.remove_suffix(znak.size());
+        zZnakiem = true;
+      }
+    }
+    if (!zZnakiem || !poprawnaKwota(kwota)) {
       return false;
     }
   }
