@@ -1,0 +1,71 @@
+# Installs the build in BUDOWA into a fresh root under ROBOCZY, either by the install rule
+# (TRYB=install) or by building the Debian package and unpacking it (TRYB=deb). Then checks that
+# exactly the program and its manual page are there, that the installed program runs the session
+# WEJSCIE giving exactly OCZEKIWANE, and that the manual page renders without warnings.
+foreach(zmienna TRYB BUDOWA ROBOCZY WERSJA WEJSCIE OCZEKIWANE)
+  if(NOT DEFINED ${zmienna})
+    message(FATAL_ERROR "instalacja.cmake: ${zmienna} is not set")
+  endif()
+endforeach()
+
+function(uruchom)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE wyjscie
+    ERROR_VARIABLE wyjscie)
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "${ARGV} failed (${status}):\n${wyjscie}")
+  endif()
+  set(wyjscie "${wyjscie}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${ROBOCZY}")
+set(korzen "${ROBOCZY}/korzen")
+file(MAKE_DIRECTORY "${korzen}")
+
+if(TRYB STREQUAL "install")
+  uruchom(${CMAKE_COMMAND} --install "${BUDOWA}" --prefix "${korzen}/usr")
+elseif(TRYB STREQUAL "deb")
+  uruchom(cpack -G DEB --config "${BUDOWA}/CPackConfig.cmake" -B "${ROBOCZY}")
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architektura
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(paczka "${ROBOCZY}/kantor_${WERSJA}_${architektura}.deb")
+  if(NOT EXISTS "${paczka}")
+    message(FATAL_ERROR "no package ${paczka}")
+  endif()
+  uruchom(dpkg-deb --field "${paczka}" Package Version Section Depends)
+  foreach(pole "Package: kantor" "Version: ${WERSJA}" "Section: utils" "Depends: .*libc6")
+    if(NOT wyjscie MATCHES "${pole}")
+      message(FATAL_ERROR "the package's control lacks '${pole}':\n${wyjscie}")
+    endif()
+  endforeach()
+  uruchom(dpkg-deb -x "${paczka}" "${korzen}")
+else()
+  message(FATAL_ERROR "instalacja.cmake: TRYB is install or deb, not ${TRYB}")
+endif()
+
+file(GLOB_RECURSE pliki RELATIVE "${korzen}" "${korzen}/*")
+list(SORT pliki)
+if(NOT pliki STREQUAL "usr/bin/kantor;usr/share/man/man1/kantor.1")
+  message(FATAL_ERROR "installed files are not the program and its manual page: ${pliki}")
+endif()
+
+set(PROGRAM "${korzen}/usr/bin/kantor")
+set(WYNIK "${ROBOCZY}/sesja")
+include("${CMAKE_CURRENT_LIST_DIR}/transkrypcja.cmake")
+
+find_program(GROFF groff)
+if(GROFF)
+  uruchom(${GROFF} -man -Tutf8 -ww -z "${korzen}/usr/share/man/man1/kantor.1")
+  if(NOT wyjscie STREQUAL "")
+    message(FATAL_ERROR "groff warns about the manual page:\n${wyjscie}")
+  endif()
+endif()
+
+find_program(MAN man)
+if(MAN)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env MANPAGER=cat MANWIDTH=80
+    ${MAN} -l "${korzen}/usr/share/man/man1/kantor.1"
+    RESULT_VARIABLE status OUTPUT_VARIABLE strona ERROR_VARIABLE strona)
+  if(NOT status STREQUAL "0" OR NOT strona MATCHES "currency exchange desk")
+    message(FATAL_ERROR "man -l does not show the page (${status}):\n${strona}")
+  endif()
+endif()
