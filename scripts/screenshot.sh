@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Makes docs/zrzut.png: a real session of the built program in xterm under a virtual X server,
+# typed key by key with xdotool and captured with ImageMagick's import. Installs what it needs
+# from Debian's packages when run as root. Not part of CI.
+# Usage: scripts/screenshot.sh [PROGRAM]   (default build/kantor; build it first)
+set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$zrodla/build/kantor}")
+[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+
+pakiety=(xvfb xterm imagemagick xdotool fonts-dejavu-core)
+brakujace=()
+for pakiet in "${pakiety[@]}"; do
+  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'ok installed' || brakujace+=("$pakiet")
+done
+if ((${#brakujace[@]})); then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${brakujace[@]}"
+fi
+
+export DISPLAY=:73
+Xvfb "$DISPLAY" -screen 0 1200x1000x24 -nolisten tcp &
+serwer=$!
+trap 'kill "$serwer" 2>/dev/null || true' EXIT
+sleep 1
+
+# A dark terminal, as at the desk; bold black is drawn as dark grey, as xterm does by default.
+LANG=C.UTF-8 xterm -u8 -geometry 80x43+0+0 -fa 'DejaVu Sans Mono' -fs 11 -bg black \
+  -fg '#d0d0d0' -bc -title kantor -e "$program" &
+okno=$(xdotool search --sync --name '^kantor$' | head -n 1)
+xdotool windowfocus --sync "$okno"
+sleep 1
+
+# wpisz TEXT: types TEXT and ENTER the way a clerk would, then lets the program answer.
+wpisz() {
+  xdotool type --delay 60 "$1"
+  xdotool key Return
+  sleep 0.7
+}
+wpisz 1
+wpisz sto
+wpisz 100
+wpisz tak
+wpisz 4
+wpisz 250.75
+wpisz nie
+timeout 30 import -window "$okno" "$zrodla/docs/zrzut.png"
+xdotool key Return
+echo "written: $zrodla/docs/zrzut.png"
