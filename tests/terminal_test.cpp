@@ -59,7 +59,7 @@ class Terminal {
   bool czeka() {
     const auto rozmiar = ekran.size();
     czytaj(Zegar::now() + cisza);
-    return ekran.size() == rozmiar && !skonczyl();
+    return ekran.size() == rozmiar && !zamkniety && !skonczyl();
   }
 
   void wpisz(const std::string& klawisze) const {
@@ -98,7 +98,8 @@ class Terminal {
     }
     std::array<char, 4096> bufor{};
     const ssize_t przyszlo = read(master, bufor.data(), bufor.size());
-    if (przyszlo <= 0) {  // the program has closed the terminal
+    if (przyszlo <= 0) {  // the program has closed the terminal: it is ending
+      zamkniety = true;
       return false;
     }
     ekran.append(bufor.data(), static_cast<std::size_t>(przyszlo));
@@ -109,6 +110,7 @@ class Terminal {
   int master = -1;
   int status = 0;
   bool zakonczony = false;
+  bool zamkniety = false;
   std::size_t przeczytane = 0;
 };
 
