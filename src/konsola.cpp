@@ -35,8 +35,8 @@ void zapytaj(Konsola& konsola, std::string_view zacheta) {
   konsola.wyjscie << zacheta << std::flush;
 }
 
-// After a rejected entry: throw away the rest of its line, then complain. Returns false when the
-// line never ends, so there is nobody left to complain to.
+// After a rejected entry: throw away the rest of its line, then say what was wrong. Returns false,
+// with nothing said, when the input ends before the line does.
 bool odrzuc(Konsola& konsola, std::string_view komunikat) {
   konsola.wejscie.clear();
   konsola.wejscie.ignore(std::numeric_limits<std::streamsize>::max(), '\n');

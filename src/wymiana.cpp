@@ -49,8 +49,6 @@ const Operacja& operacja(int numer) {
 
 }  // namespace
 
-float obliczKoszt(int numer, float ilosc) { return operacja(numer).koszt(ilosc); }
-
 bool wykonajOperacje(int numer, Konsola& konsola) {
   const Operacja& wybrana = operacja(numer);
   if (!wczytajIloscWaluty(konsola, wybrana.zacheta)) {

@@ -11,9 +11,6 @@ inline constexpr float kursDolara = 3.95F;
 /// Operation numbers run from 1 to this.
 inline constexpr int liczbaOperacji = 6;
 
-/// What buying `ilosc` costs in operation `numer` (1 to liczbaOperacji), in single precision.
-[[nodiscard]] float obliczKoszt(int numer, float ilosc);
-
 /// Runs operation `numer` (1 to liczbaOperacji): asks for the amount, then writes the result line.
 /// Returns false when the input ends before an amount is accepted.
 [[nodiscard]] bool wykonajOperacje(int numer, Konsola& konsola);
