@@ -1,7 +1,8 @@
 # Installs the build in BUDOWA into a fresh root under ROBOCZY, either by the install rule
 # (TRYB=install) or by building the Debian package and unpacking it (TRYB=deb). Then checks that
 # exactly the program and its manual page are there, that the installed program runs the session
-# WEJSCIE giving exactly OCZEKIWANE, and that the manual page renders without warnings.
+# WEJSCIE giving exactly OCZEKIWANE, and that the manual page renders without warnings (groff,
+# and mandoc where it is installed) and is shown by man -l.
 foreach(zmienna TRYB BUDOWA ROBOCZY WERSJA WEJSCIE OCZEKIWANE)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "instalacja.cmake: ${zmienna} is not set")
@@ -12,7 +13,8 @@ function(uruchom)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE wyjscie
     ERROR_VARIABLE wyjscie)
   if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "${ARGV} failed (${status}):\n${wyjscie}")
+    string(JOIN " " polecenie ${ARGV})
+    message(FATAL_ERROR "${polecenie} failed (${status}):\n${wyjscie}")
   endif()
   set(wyjscie "${wyjscie}" PARENT_SCOPE)
 endfunction()
@@ -57,6 +59,14 @@ if(GROFF)
   uruchom(${GROFF} -man -Tutf8 -ww -z "${korzen}/usr/share/man/man1/kantor.1")
   if(NOT wyjscie STREQUAL "")
     message(FATAL_ERROR "groff warns about the manual page:\n${wyjscie}")
+  endif()
+endif()
+
+find_program(MANDOC mandoc)
+if(MANDOC)
+  uruchom(${MANDOC} -Tlint "${korzen}/usr/share/man/man1/kantor.1")
+  if(NOT wyjscie STREQUAL "")
+    message(FATAL_ERROR "mandoc -Tlint finds fault with the manual page:\n${wyjscie}")
   endif()
 endif()
 
