@@ -6,6 +6,8 @@
 #include <streambuf>
 #include <string>
 
+#include "wystapienia.h"
+
 namespace {
 
 constexpr const char* baner = "=== KANTOR WYMIANY WALUT ===";
@@ -18,20 +20,12 @@ std::string dialog(const std::string& wejscie) {
   return strumienWyjscia.str();
 }
 
-int ile(const std::string& tekst, const std::string& szukany) {
-  int razy = 0;
-  for (auto i = tekst.find(szukany); i != std::string::npos; i = tekst.find(szukany, i + 1)) {
-    ++razy;
-  }
-  return razy;
-}
-
 TEST(Dialog, YesWordsStartAnotherPass) {
   for (const char* slowo :
        {"Tak", "tak", "T", "t", "Yes", "yes", "y", "Y", "taa", "yee", "ta", "Ta"}) {
     const std::string wyjscie = dialog(std::string("7\n") + slowo + "\n");
-    EXPECT_EQ(ile(wyjscie, baner), 2) << slowo;
-    EXPECT_EQ(ile(wyjscie, pozegnanie), 0) << slowo;
+    EXPECT_EQ(wystapienia(wyjscie, baner), 2) << slowo;
+    EXPECT_EQ(wystapienia(wyjscie, pozegnanie), 0) << slowo;
   }
 }
 
@@ -39,8 +33,8 @@ TEST(Dialog, AnyOtherAnswerClosesTheDialogue) {
   for (const char* slowo : {"nie", "no", "TAK", "YES", "TA", "Tak!", "tak.", "ye", "tt",
                             "ta\xC5\x82", "\xEF\xBB\xBFtak", "n"}) {
     const std::string wyjscie = dialog(std::string("7\n") + slowo + "\n\n");
-    EXPECT_EQ(ile(wyjscie, baner), 1) << slowo;
-    EXPECT_EQ(ile(wyjscie, pozegnanie), 1) << slowo;
+    EXPECT_EQ(wystapienia(wyjscie, baner), 1) << slowo;
+    EXPECT_EQ(wystapienia(wyjscie, pozegnanie), 1) << slowo;
   }
 }
 
@@ -49,7 +43,7 @@ TEST(Dialog, RunsAlikeEachTimeInOneProcess) {
   const std::string pierwszy = dialog(sesja);
   EXPECT_EQ(dialog(sesja), pierwszy);
   // An answer left from an earlier run never starts a pass of this one.
-  EXPECT_EQ(ile(dialog("7\n"), baner), 1);
+  EXPECT_EQ(wystapienia(dialog("7\n"), baner), 1);
 }
 
 // Input that fails outright, as a read error would.
@@ -64,7 +58,7 @@ TEST(Dialog, EndsWhenReadingFails) {
   std::ostringstream wyjscie;
   prowadzDialog(wejscie, wyjscie);
   const std::string tekst = wyjscie.str();
-  EXPECT_EQ(ile(tekst, "Podaj numer operacji (1-6): \n"), 1);
+  EXPECT_EQ(wystapienia(tekst, "Podaj numer operacji (1-6): \n"), 1);
   EXPECT_EQ(tekst.substr(tekst.size() - 3), ": \n");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog.h"
+#include "wystapienia.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ struct Sesja {
     wejscie.clear();
     return {std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>()};
   }
-  int ile(const std::string& tekst) const {
-    const std::string calosc = wyjscie.str();
-    int razy = 0;
-    for (auto i = calosc.find(tekst); i != std::string::npos; i = calosc.find(tekst, i + 1)) {
-      ++razy;
-    }
-    return razy;
-  }
+  int ile(const std::string& tekst) const { return wystapienia(wyjscie.str(), tekst); }
 };
 
 TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
