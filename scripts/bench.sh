@@ -9,9 +9,7 @@ zrodla=$(cd "$(dirname "$0")/.." && pwd)
 powtorzenia=${1:-5}
 program=$(realpath "${2:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
-for narzedzie in /usr/bin/time strace; do
-  command -v "$narzedzie" >/dev/null || { echo "needs $narzedzie: apt-get install ${narzedzie##*/}" >&2; exit 2; }
-done
+"$zrodla/scripts/doinstaluj.sh" time strace
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT

@@ -7,7 +7,7 @@ set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
-[ -x /usr/bin/time ] || { echo "needs GNU time: apt-get install time" >&2; exit 2; }
+"$zrodla/scripts/doinstaluj.sh" time
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT

@@ -1,22 +1,14 @@
 #!/usr/bin/env bash
 # Makes docs/zrzut.png: a real session of the built program in xterm under a virtual X server,
 # typed key by key with xdotool and captured with ImageMagick's import. Installs what it needs
-# from Debian's packages when run as root. Not part of CI.
+# from Debian's packages. Not part of CI.
 # Usage: scripts/screenshot.sh [PROGRAM]   (default build/kantor; build it first)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
 
-pakiety=(xvfb xterm imagemagick xdotool fonts-dejavu-core)
-brakujace=()
-for pakiet in "${pakiety[@]}"; do
-  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'ok installed' || brakujace+=("$pakiet")
-done
-if ((${#brakujace[@]})); then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${brakujace[@]}"
-fi
+"$zrodla/scripts/doinstaluj.sh" xvfb xterm imagemagick xdotool fonts-dejavu-core
 
 export DISPLAY=:73
 Xvfb "$DISPLAY" -screen 0 1200x1000x24 -nolisten tcp &
