@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmark: a one-pass scripted session and a 100,000-pass one (each pass an exchange and a
-# yes-word), RUNS times each (default 5). Prints wall seconds and peak memory as median and
+# yes-word), RUNS times each (default 5). Prints wall milliseconds and peak memory as median and
 # spread (min-max), and the write calls of one traced run against the number of line feeds and
 # prompts the session wrote. Prints figures; it checks no timing.
 # Usage: scripts/bench.sh [RUNS] [PROGRAM]   (default build/kantor; build it first)
@@ -17,7 +17,7 @@ printf '1\n100\nnie\n\n' > "$robocze/1"
 awk 'BEGIN { for (i = 1; i < 100000; i++) printf "1\n100\ntak\n"; printf "1\n100\nnie\n\n" }' \
   > "$robocze/100000"
 
-# mediana-rozrzut: "median (min-max)" of the numbers on standard input.
+# mediana: "median (min-max)" of the numbers on standard input.
 mediana() { sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f (%.1f-%.1f)", m, v[1], v[NR] }'; }
 
 printf '%-8s %-26s %-26s %8s %10s %8s %12s\n' passes "wall ms median (min-max)" \

@@ -29,7 +29,7 @@ przypadek() {
 }
 
 printf '%-46s %6s %7s %9s %10s\n' case status stderr "wall s" "peak MiB"
-{ linia 1; } > "$robocze/in"
+linia 1 > "$robocze/in"
 przypadek "64 MiB of digits at the operation number" "<'$robocze/in'" ">/dev/null"
 { printf '1\n'; linia 1; } > "$robocze/in"
 przypadek "64 MiB of digits at the amount" "<'$robocze/in'" ">/dev/null"
