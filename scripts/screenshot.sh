@@ -8,13 +8,12 @@ zrodla=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
 
-"$zrodla/scripts/doinstaluj.sh" xvfb xterm imagemagick xdotool fonts-dejavu-core
-
-export DISPLAY=:73
-Xvfb "$DISPLAY" -screen 0 1200x1000x24 -nolisten tcp &
-serwer=$!
-trap 'kill "$serwer" 2>/dev/null || true' EXIT
-sleep 1
+# Run again under a virtual X server of its own: xvfb-run picks a free display, waits until the
+# server is up and stops it afterwards.
+if [ -z "${KANTOR_XVFB:-}" ]; then
+  "$zrodla/scripts/doinstaluj.sh" xvfb xauth xterm imagemagick xdotool fonts-dejavu-core
+  exec env KANTOR_XVFB=1 xvfb-run -a -s '-screen 0 1200x1000x24 -nolisten tcp' "$0" "$program"
+fi
 
 # A dark terminal, as at the desk; bold black is drawn as dark grey, as xterm does by default.
 LANG=C.UTF-8 xterm -u8 -geometry 80x43+0+0 -fa 'DejaVu Sans Mono' -fs 11 -bg black \

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "konsola.h"
+#include "stan.h"
 #include "wymiana.h"
-
-std::int32_t wyborUzytkownika = 0;
-float iloscWaluty = 0.0F;
-std::string odpowiedz;
 
 namespace {
 
@@ -19,8 +17,6 @@ constexpr std::string_view echoPoczatek =
 constexpr std::string_view echoKoniec = ".\033[0m\n";
 constexpr std::string_view bladOperacji =
     "\n\033[1;31;40mPodałeś nieprawidłowy numer operacji.\033[0m\n";
-constexpr std::string_view pytanieOPonowienie =
-    "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
 constexpr std::string_view pozegnanie = "\n\033[1;30;40mNaciśnij ENTER, aby zakończyć...\033[0m";
 
 // One pass from the banner to the answer of the repeat question. Returns false when the input
@@ -38,14 +34,13 @@ bool przebieg(Konsola& konsola) {
   } else {
     konsola.wyjscie << bladOperacji << std::endl;
   }
-  konsola.wyjscie << pytanieOPonowienie;
   return wczytajOdpowiedz(konsola);
 }
 
-bool odpowiedzianoTak() {
-  const bool jestObecne = std::find(tablicaOdpowiedziTak.begin(), tablicaOdpowiedziTak.end(),
-                                    odpowiedz) != tablicaOdpowiedziTak.end();
-  return jestObecne;
+// Whether the answer just read is one of the yes-words.
+bool jestObecne() {
+  return std::find(tablicaOdpowiedziTak.begin(), tablicaOdpowiedziTak.end(), odpowiedz) !=
+         tablicaOdpowiedziTak.end();
 }
 
 }  // namespace
@@ -63,7 +58,7 @@ void prowadzDialog(std::istream& wejscie, std::ostream& wyjscie) {
       wyjscie << std::endl;
       return;
     }
-  } while (odpowiedzianoTak());
+  } while (jestObecne());
 
   wyjscie << pozegnanie << std::endl;
   czekajNaEnter(konsola);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ostream>
 
-#include "dialog.h"
+#include "stan.h"
 
 namespace {
 
@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 7> menu{
     "6. USD --> EUR\033[0m",
 };
 constexpr std::string_view zachetaNumeru = "Podaj numer operacji (1-6): ";
+constexpr std::string_view pytanieOPonowienie =
+    "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
 constexpr std::string_view bladNumeru =
     "\n\033[1;31;40mPodana wartość nie jest liczbą całkowitą. Spróbuj jeszcze raz.\033[0m\n";
 constexpr std::string_view bladIlosci =
@@ -85,12 +87,11 @@ bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta) {
 }
 
 bool wczytajOdpowiedz(Konsola& konsola) {
-  konsola.wyjscie.flush();
+  zapytaj(konsola, pytanieOPonowienie);
   return static_cast<bool>(konsola.wejscie >> odpowiedz);
 }
 
 void czekajNaEnter(Konsola& konsola) {
-  konsola.wyjscie.flush();
   // After an ordinary answer this takes only the line feed that ended it, so the read below
   // waits for the user's ENTER.
   konsola.wejscie.ignore(limitPauzy, '\n');

@@ -11,16 +11,19 @@ struct Konsola {
 };
 
 /// Shows the menu and asks for an operation number until an integer ending its line is typed;
-/// stores it in wyborUzytkownika. Returns false, with nothing stored, when the input ends first.
+/// stores it in wyborUzytkownika. Returns false when the input ends before such a line does;
+/// wyborUzytkownika then holds nothing to act on (digits at the very end are stored, not accepted).
 [[nodiscard]] bool wczytajNumerOperacji(Konsola& konsola);
 
 /// Shows `zacheta` and asks until a number is typed; stores it in iloscWaluty and leaves whatever
 /// followed it for the next read. Returns false when the input ends first.
 [[nodiscard]] bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta);
 
-/// Reads one word into odpowiedz. Returns false when the input holds no further word.
+/// Asks whether to buy again and reads one word into odpowiedz. Returns false when the input
+/// holds no further word.
 [[nodiscard]] bool wczytajOdpowiedz(Konsola& konsola);
 
 /// Waits for ENTER: discards the rest of the current line (at most 256 characters), then one more
-/// character. Returns at once when the input has ended.
+/// character. Returns at once when the input has ended. Whatever the screen shows must already
+/// have been flushed: the closing line that precedes the pause ends with a flushed line feed.
 void czekajNaEnter(Konsola& konsola);

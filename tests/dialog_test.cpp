@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string>
 
-#include "wystapienia.h"
+#include "wsparcie.h"
 
 namespace {
 
@@ -14,10 +14,9 @@ constexpr const char* baner = "=== KANTOR WYMIANY WALUT ===";
 constexpr const char* pozegnanie = "Naciśnij ENTER, aby zakończyć...";
 
 std::string dialog(const std::string& wejscie) {
-  std::istringstream strumienWejscia(wejscie);
-  std::ostringstream strumienWyjscia;
-  prowadzDialog(strumienWejscia, strumienWyjscia);
-  return strumienWyjscia.str();
+  Sesja sesja(wejscie);
+  prowadzDialog(sesja.wejscie, sesja.wyjscie);
+  return sesja.wyjscie.str();
 }
 
 TEST(Dialog, YesWordsStartAnotherPass) {

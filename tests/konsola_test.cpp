@@ -3,32 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <sstream>
 #include <string>
 
-#include "dialog.h"
-#include "wystapienia.h"
+#include "stan.h"
+#include "wsparcie.h"
 
 namespace {
 
 constexpr const char* bladNumeru = "nie jest liczbą całkowitą";
 constexpr const char* bladIlosci = "nie jest poprawną liczbą";
 constexpr const char* zachetaNumeru = "Podaj numer operacji (1-6): ";
-
-// Streams for one entry, and what the entry left unread.
-struct Sesja {
-  std::istringstream wejscie;
-  std::ostringstream wyjscie;
-  Konsola konsola{wejscie, wyjscie};
-
-  explicit Sesja(const std::string& tekst) : wejscie(tekst) {}
-
-  std::string reszta() {
-    wejscie.clear();
-    return {std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>()};
-  }
-  int ile(const std::string& tekst) const { return wystapienia(wyjscie.str(), tekst); }
-};
 
 TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
   const struct {
@@ -71,12 +55,20 @@ TEST(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
 }
 
 TEST(NumerOperacji, EndsWithoutComplaintWhenTheInputEnds) {
-  const char* wejscia[] = {"", " \n\t\n", "-", "+", "3", "  42", "abc", "3 ", "abc\n-"};
-  for (const char* tekst : wejscia) {
-    Sesja sesja(tekst);
-    EXPECT_FALSE(wczytajNumerOperacji(sesja.konsola)) << tekst;
-    // Only a refused line that a line feed ends is answered.
-    EXPECT_EQ(sesja.ile(bladNumeru), std::string(tekst) == "abc\n-" ? 1 : 0) << tekst;
+  // Only a refused line that a line feed ends is answered, and only then is the menu shown again.
+  const struct {
+    const char* wejscie;
+    int bledy;
+    int zachety;
+  } przypadki[] = {
+      {"", 0, 1},     {" \n\t\n", 0, 1}, {"-", 0, 1},  {"+", 0, 1},    {"3", 0, 1},
+      {"  42", 0, 1}, {"abc", 0, 1},     {"3 ", 0, 1}, {"3abc", 0, 1}, {"abc\n-", 1, 2},
+  };
+  for (const auto& p : przypadki) {
+    Sesja sesja(p.wejscie);
+    EXPECT_FALSE(wczytajNumerOperacji(sesja.konsola)) << p.wejscie;
+    EXPECT_EQ(sesja.ile(bladNumeru), p.bledy) << p.wejscie;
+    EXPECT_EQ(sesja.ile(zachetaNumeru), p.zachety) << p.wejscie;
   }
 }
 
@@ -122,14 +114,17 @@ TEST(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
   }
 }
 
-TEST(Odpowiedz, TakesOneWordAndLeavesTheRestOfTheLine) {
+TEST(Odpowiedz, AsksAndTakesOneWordLeavingTheRestOfTheLine) {
+  constexpr const char* pytanie = "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
   Sesja sesja("\n  \n tak 3\n");
   ASSERT_TRUE(wczytajOdpowiedz(sesja.konsola));
   EXPECT_EQ(odpowiedz, "tak");
   EXPECT_EQ(sesja.reszta(), " 3\n");
+  EXPECT_EQ(sesja.wyjscie.str(), pytanie);
 
   Sesja pusta(" \n\n");
   EXPECT_FALSE(wczytajOdpowiedz(pusta.konsola));
+  EXPECT_EQ(pusta.wyjscie.str(), pytanie);
 }
 
 TEST(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {

@@ -62,9 +62,9 @@ class Terminal {
     return ekran.size() == rozmiar && !zamkniety && !skonczyl();
   }
 
-  void wpisz(const std::string& klawisze) const {
-    ASSERT_EQ(write(master, klawisze.data(), klawisze.size()),
-              static_cast<ssize_t>(klawisze.size()));
+  // Types `klawisze`; false when the terminal did not take them all.
+  [[nodiscard]] bool wpisz(const std::string& klawisze) const {
+    return write(master, klawisze.data(), klawisze.size()) == static_cast<ssize_t>(klawisze.size());
   }
 
   // The exit status once the program has ended, minus the signal that killed it, or
@@ -123,31 +123,44 @@ TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
   ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
   EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
-  terminal.wpisz("1\r");
+  ASSERT_TRUE(terminal.wpisz("1\r"));
   ASSERT_TRUE(terminal.czekajNa("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
   EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
-  terminal.wpisz("100\r");
+  ASSERT_TRUE(terminal.wpisz("100\r"));
   ASSERT_TRUE(terminal.czekajNa("\033[1;32;40m431.00zł\033[0m.")) << terminal.ekran;
   ASSERT_TRUE(terminal.czekajNa("Czy chcesz ponownie zakupić walutę? (tak / nie): "))
       << terminal.ekran;
   EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
-  terminal.wpisz("nie\r");
+  ASSERT_TRUE(terminal.wpisz("nie\r"));
   ASSERT_TRUE(terminal.czekajNa("Naciśnij ENTER, aby zakończyć...\033[0m")) << terminal.ekran;
   // The closing pause holds the program until ENTER.
   EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
-  terminal.wpisz("\r");
+  ASSERT_TRUE(terminal.wpisz("\r"));
   EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
 }
 
-TEST(Terminal, EndOfInputAtThePromptEndsTheProgram) {
-  Terminal terminal;
-  ASSERT_TRUE(terminal.uruchomiony());
-  ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
-  terminal.wpisz("\x04");  // Ctrl-D on an empty line
-  EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
+TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
+  const struct {
+    const char* klawisze;  // what gets the program to the question
+    const char* pytanie;
+  } przypadki[] = {
+      {"", "Podaj numer operacji (1-6): "},
+      {"1\r", "Wpisz, ile euro zamierzasz kupić: "},
+      {"1\r100\r", "(tak / nie): "},
+      {"1\r100\rnie\r", "Naciśnij ENTER, aby zakończyć...\033[0m"},
+  };
+  for (const auto& p : przypadki) {
+    Terminal terminal;
+    ASSERT_TRUE(terminal.uruchomiony());
+    ASSERT_TRUE(terminal.wpisz(p.klawisze)) << p.pytanie;
+    ASSERT_TRUE(terminal.czekajNa(p.pytanie)) << terminal.ekran;
+    ASSERT_TRUE(terminal.czeka()) << terminal.ekran;
+    ASSERT_TRUE(terminal.wpisz("\x04")) << p.pytanie;  // Ctrl-D on an empty line
+    EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
+  }
 }
 
 }  // namespace

@@ -2,27 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdint>
 #include <string>
+
+#include "wsparcie.h"
 
 namespace {
 
-// What an operation writes after its lead-in, for an amount typed at its prompt.
-std::string wynik(int numer, const std::string& ilosc) {
-  std::istringstream wejscie(ilosc + "\n");
-  std::ostringstream wyjscie;
-  Konsola konsola{wejscie, wyjscie};
-  if (!wykonajOperacje(numer, konsola)) {
+// What an operation writes after the green of its lead-in, for an amount typed at its prompt.
+std::string wynik(std::int32_t numer, const std::string& ilosc) {
+  Sesja sesja(ilosc + "\n");
+  if (!wykonajOperacje(numer, sesja.konsola)) {
     return "(input ended)";
   }
-  const std::string tekst = wyjscie.str();
-  const auto zielony = tekst.rfind("\033[1;32;40m");
-  return zielony == std::string::npos ? tekst : tekst.substr(zielony + 10);
+  const std::string tekst = sesja.wyjscie.str();
+  const std::string zielony = "\033[1;32;40m";
+  const auto poczatek = tekst.rfind(zielony);
+  return poczatek == std::string::npos ? tekst : tekst.substr(poczatek + zielony.size());
 }
 
 TEST(Wymiana, CostsInSinglePrecisionRoundedToCents) {
   const struct {
-    int numer;
+    std::int32_t numer;
     const char* ilosc;
     const char* wynik;
   } przypadki[] = {
@@ -60,21 +61,17 @@ TEST(Wymiana, CostsInSinglePrecisionRoundedToCents) {
 }
 
 TEST(Wymiana, WritesPromptAndLeadInOfTheRow) {
-  std::istringstream wejscie("2\n");
-  std::ostringstream wyjscie;
-  Konsola konsola{wejscie, wyjscie};
-  ASSERT_TRUE(wykonajOperacje(5, konsola));
-  EXPECT_EQ(wyjscie.str(),
+  Sesja sesja("2\n");
+  ASSERT_TRUE(wykonajOperacje(5, sesja.konsola));
+  EXPECT_EQ(sesja.wyjscie.str(),
             "Wpisz, ile złotych zamierzasz kupić: "
             "\nKoszt zakupu takiej ilości złotych wynosi: \033[1;32;40m$0.51\033[0m.\n");
 }
 
 TEST(Wymiana, StopsWhenTheInputEndsBeforeAnAmount) {
-  std::istringstream wejscie("abc\n");
-  std::ostringstream wyjscie;
-  Konsola konsola{wejscie, wyjscie};
-  EXPECT_FALSE(wykonajOperacje(1, konsola));
-  EXPECT_EQ(wyjscie.str().find("Koszt"), std::string::npos);
+  Sesja sesja("abc\n");
+  EXPECT_FALSE(wykonajOperacje(1, sesja.konsola));
+  EXPECT_EQ(sesja.ile("Koszt"), 0);
 }
 
 }  // namespace

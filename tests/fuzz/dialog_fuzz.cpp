@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -129,11 +128,7 @@ bool poprawneWyniki(std::string_view tekst) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  std::string bajty(rozmiar, '\0');
-  if (rozmiar > 0) {
-    std::memcpy(bajty.data(), dane, rozmiar);
-  }
-  std::istringstream wejscie(bajty);
+  std::istringstream wejscie(std::string(dane, dane + rozmiar));
   std::ostringstream wyjscie;
   prowadzDialog(wejscie, wyjscie);  // a hang here is reported by the fuzzer's -timeout
   const std::string tekst = wyjscie.str();
