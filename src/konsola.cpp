@@ -49,6 +49,24 @@ bool odrzuc(Konsola& konsola, std::string_view komunikat) {
   return true;
 }
 
+// Whether the number just read goes on the way a Polish amount is written: a decimal comma right
+// after it (12,5) or a group of digits after blanks (1 000). Taking only its first part would
+// price the amount far too low, so such a line is refused. The blanks after the number are taken
+// here; whatever read comes next would skip them anyway.
+bool zapisanaPoPolsku(std::istream& wejscie) {
+  if (!wejscie.good()) {  // the number ran up to the end of the input
+    return false;
+  }
+  if (wejscie.peek() == ',') {
+    return true;
+  }
+  while (wejscie.peek() == ' ' || wejscie.peek() == '\t') {
+    wejscie.ignore();
+  }
+  const int nastepny = wejscie.peek();
+  return nastepny >= '0' && nastepny <= '9';
+}
+
 }  // namespace
 
 bool wczytajNumerOperacji(Konsola& konsola) {
@@ -76,8 +94,8 @@ bool wczytajNumerOperacji(Konsola& konsola) {
 bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta) {
   for (;;) {
     zapytaj(konsola, zacheta);
-    // Whatever follows the number, blank or not, is left for the next read.
-    if (konsola.wejscie >> iloscWaluty) {
+    // Anything else after the number (12abc, 12 tak) is left for the next read.
+    if (konsola.wejscie >> iloscWaluty && !zapisanaPoPolsku(konsola.wejscie)) {
       return true;
     }
     if (koniecWejscia(konsola.wejscie) || !odrzuc(konsola, bladIlosci)) {

@@ -16,7 +16,8 @@ struct Konsola {
 [[nodiscard]] bool wczytajNumerOperacji(Konsola& konsola);
 
 /// Shows `zacheta` and asks until a number is typed; stores it in iloscWaluty and leaves whatever
-/// followed it for the next read. Returns false when the input ends first.
+/// followed it for the next read. A number followed by a comma (12,5) or, after blanks, by a digit
+/// (1 000) is refused like any malformed entry. Returns false when the input ends first.
 [[nodiscard]] bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta);
 
 /// Asks whether to buy again and reads one word into odpowiedz. Returns false when the input

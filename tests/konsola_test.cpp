@@ -78,11 +78,25 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
     float ilosc;
     const char* reszta;
   } przypadki[] = {
-      {"12\n", 12.0F, "\n"},    {"12.50\n", 12.5F, "\n"},      {"1e3\n", 1000.0F, "\n"},
-      {"-5\n", -5.0F, "\n"},    {"0\n", 0.0F, "\n"},           {".5\n", 0.5F, "\n"},
-      {"\n\n 7\n", 7.0F, "\n"}, {"12abc\n", 12.0F, "abc\n"},   {"12,5\n", 12.0F, ",5\n"},
-      {"12x\n", 12.0F, "x\n"},  {"12 tak\n", 12.0F, " tak\n"}, {"1e-50\n", 0.0F, "\n"},
-      {"1E+2\n", 100.0F, "\n"}, {"100", 100.0F, ""},
+      {"12\n", 12.0F, "\n"},
+      {"12.50\n", 12.5F, "\n"},
+      {"1e3\n", 1000.0F, "\n"},
+      {"-5\n", -5.0F, "\n"},
+      {"0\n", 0.0F, "\n"},
+      {".5\n", 0.5F, "\n"},
+      {"\n\n 7\n", 7.0F, "\n"},
+      {"1e-50\n", 0.0F, "\n"},
+      {"1E+2\n", 100.0F, "\n"},
+      {"100", 100.0F, ""},
+      // What follows the number is the next read's, unless it makes a Polish-written amount.
+      {"12abc\n", 12.0F, "abc\n"},
+      {"12x\n", 12.0F, "x\n"},
+      {"12 tak\n", 12.0F, "tak\n"},
+      {"12 ,5\n", 12.0F, ",5\n"},
+      {"1 -5\n", 1.0F, "-5\n"},
+      {"12 \t \n", 12.0F, "\n"},
+      {"12  ", 12.0F, ""},
+      {"1.000\n", 1.0F, "\n"},
   };
   for (const auto& p : przypadki) {
     Sesja sesja(p.wejscie);
@@ -94,8 +108,10 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
 }
 
 TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
-  const char* odrzucane[] = {"abc", "1e39", "-1e39", "12e", "12e+", "12E-",
-                             ".",   "-",    "e5",    "inf", "nan"};
+  const char* odrzucane[] = {
+      "abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan",
+      // Written the Polish way: a decimal comma, or digits grouped by blanks.
+      "12,5", "12,", "1,000", "1e3,5", "-0,5", "1 000", "2\t500", "12 345,67", "1 2 3", "7  \t 1"};
   for (const char* wiersz : odrzucane) {
     Sesja sesja(std::string(wiersz) + " 3\n7\n");
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
@@ -107,7 +123,7 @@ TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
 }
 
 TEST(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
-  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-"}) {
+  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000"}) {
     Sesja sesja(tekst);
     EXPECT_FALSE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << tekst;
     EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << tekst;
