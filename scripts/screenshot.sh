@@ -1,23 +1,50 @@
 #!/usr/bin/env bash
-# Makes docs/zrzut.png: a real session of the built program in xterm under a virtual X server,
-# typed key by key with xdotool and captured with ImageMagick's import. Installs what it needs
-# from Debian's packages. Not part of CI.
-# Usage: scripts/screenshot.sh [PROGRAM]   (default build/kantor; build it first)
+# Makes docs/zrzut.png: a real session of the program in xterm under a virtual X server, typed key
+# by key with xdotool and captured with ImageMagick's import. With --launcher the session is
+# opened the way a desktop's menu opens it: `gio launch` on the installed kantor.desktop, which
+# starts a terminal emulator running `kantor` from PATH (install the package first); the picture
+# then goes to build/zrzut-menu.png. Installs what it needs from Debian's packages. Not part of CI.
+# Usage: scripts/screenshot.sh [PROGRAM | --launcher]   (default build/kantor; build it first)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
-program=$(realpath "${1:-$zrodla/build/kantor}")
-[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+if [ "${1:-}" = --launcher ]; then
+  wpis=/usr/share/applications/kantor.desktop
+  [ -f "$wpis" ] || { echo "no $wpis: install the package first" >&2; exit 2; }
+  zrzut=$zrodla/build/zrzut-menu.png
+else
+  program=$(realpath "${1:-$zrodla/build/kantor}")
+  [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+  zrzut=$zrodla/docs/zrzut.png
+fi
 
 # Run again under a virtual X server of its own: xvfb-run picks a free display, waits until the
 # server is up and stops it afterwards.
 if [ -z "${KANTOR_XVFB:-}" ]; then
-  "$zrodla/scripts/doinstaluj.sh" xvfb xauth xterm imagemagick xdotool fonts-dejavu-core
-  exec env KANTOR_XVFB=1 xvfb-run -a -s '-screen 0 1200x1000x24 -nolisten tcp' "$0" "$program"
+  "$zrodla/scripts/doinstaluj.sh" xvfb xauth xterm imagemagick xdotool \
+    fonts-dejavu-core libglib2.0-bin
+  exec env KANTOR_XVFB=1 xvfb-run -a -s '-screen 0 1200x1000x24 -nolisten tcp' "$0" "$@"
 fi
 
 # A dark terminal, as at the desk; bold black is drawn as dark grey, as xterm does by default.
-LANG=C.UTF-8 xterm -u8 -geometry 80x43+0+0 -fa 'DejaVu Sans Mono' -fs 11 -bg black \
-  -fg '#d0d0d0' -bc -title kantor -e "$program" &
+# Given as resources in XENVIRONMENT, so an xterm that the launcher starts looks the same.
+XENVIRONMENT=$(mktemp)
+trap 'rm -f "$XENVIRONMENT"' EXIT
+export XENVIRONMENT
+cat > "$XENVIRONMENT" <<'ZASOBY'
+XTerm*geometry: 80x43+0+0
+XTerm*faceName: DejaVu Sans Mono
+XTerm*faceSize: 11
+XTerm*background: black
+XTerm*foreground: #d0d0d0
+XTerm*boldColors: true
+XTerm*utf8: 1
+ZASOBY
+export LANG=C.UTF-8
+if [ -n "${wpis:-}" ]; then
+  gio launch "$wpis" &
+else
+  xterm -title kantor -e "$program" &
+fi
 okno=$(xdotool search --sync --name '^kantor$' | head -n 1)
 xdotool windowfocus --sync "$okno"
 sleep 1
@@ -35,6 +62,6 @@ wpisz tak
 wpisz 4
 wpisz 250.75
 wpisz nie
-timeout 30 import -window "$okno" "$zrodla/docs/zrzut.png"
+timeout 30 import -window "$okno" "$zrzut"
 xdotool key Return
-echo "written: $zrodla/docs/zrzut.png"
+echo "written: $zrzut"

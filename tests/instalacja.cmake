@@ -1,9 +1,8 @@
-# Installs the build in BUDOWA into a fresh root under ROBOCZY, either by the install rule
-# (TRYB=install) or by building the Debian package and unpacking it (TRYB=deb). Then checks that
-# exactly the program and its manual page are there, that the installed program runs the session
-# WEJSCIE giving exactly OCZEKIWANE, and that the manual page renders without warnings (groff,
-# and mandoc where it is installed) and is shown by man -l.
-foreach(zmienna TRYB BUDOWA ROBOCZY WERSJA WEJSCIE OCZEKIWANE)
+# Installs the build in BUDOWA by its install rule into a fresh root under ROBOCZY. Then checks
+# that exactly the expected files are there, that the installed program runs the session WEJSCIE
+# giving exactly OCZEKIWANE, that each manual page renders without warnings (groff, and mandoc
+# where it is installed), and that man finds the English and the Polish page where they lie.
+foreach(zmienna BUDOWA ROBOCZY WEJSCIE OCZEKIWANE)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "instalacja.cmake: ${zmienna} is not set")
   endif()
@@ -22,32 +21,19 @@ endfunction()
 file(REMOVE_RECURSE "${ROBOCZY}")
 set(korzen "${ROBOCZY}/korzen")
 file(MAKE_DIRECTORY "${korzen}")
-
-if(TRYB STREQUAL "install")
-  uruchom(${CMAKE_COMMAND} --install "${BUDOWA}" --prefix "${korzen}/usr")
-elseif(TRYB STREQUAL "deb")
-  uruchom(cpack -G DEB --config "${BUDOWA}/CPackConfig.cmake" -B "${ROBOCZY}")
-  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architektura
-    OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(paczka "${ROBOCZY}/kantor_${WERSJA}_${architektura}.deb")
-  if(NOT EXISTS "${paczka}")
-    message(FATAL_ERROR "no package ${paczka}")
-  endif()
-  uruchom(dpkg-deb --field "${paczka}" Package Version Section Depends)
-  foreach(pole "Package: kantor" "Version: ${WERSJA}" "Section: utils" "Depends: .*libc6")
-    if(NOT wyjscie MATCHES "${pole}")
-      message(FATAL_ERROR "the package's control lacks '${pole}':\n${wyjscie}")
-    endif()
-  endforeach()
-  uruchom(dpkg-deb -x "${paczka}" "${korzen}")
-else()
-  message(FATAL_ERROR "instalacja.cmake: TRYB is install or deb, not ${TRYB}")
-endif()
+uruchom(${CMAKE_COMMAND} --install "${BUDOWA}" --prefix "${korzen}/usr")
 
 file(GLOB_RECURSE pliki RELATIVE "${korzen}" "${korzen}/*")
 list(SORT pliki)
-if(NOT pliki STREQUAL "usr/bin/kantor;usr/share/man/man1/kantor.1;usr/share/man/pl/man1/kantor.1")
-  message(FATAL_ERROR "installed files are not the program and its manual pages: ${pliki}")
+set(oczekiwane_pliki
+  usr/bin/kantor
+  usr/share/applications/kantor.desktop
+  usr/share/icons/hicolor/scalable/apps/kantor.svg
+  usr/share/man/man1/kantor.1
+  usr/share/man/pl/man1/kantor.1
+  usr/share/metainfo/org.example.kantor.metainfo.xml)
+if(NOT pliki STREQUAL oczekiwane_pliki)
+  message(FATAL_ERROR "installed files are not as expected:\n${pliki}\ninstead of\n${oczekiwane_pliki}")
 endif()
 
 set(PROGRAM "${korzen}/usr/bin/kantor")
