@@ -57,13 +57,14 @@ bool zapisanaPoPolsku(std::istream& wejscie) {
   if (!wejscie.good()) {  // the number ran up to the end of the input
     return false;
   }
-  if (wejscie.peek() == ',') {
+  int nastepny = wejscie.peek();
+  if (nastepny == ',') {
     return true;
   }
-  while (wejscie.peek() == ' ' || wejscie.peek() == '\t') {
+  while (nastepny == ' ' || nastepny == '\t') {
     wejscie.ignore();
+    nastepny = wejscie.peek();
   }
-  const int nastepny = wejscie.peek();
   return nastepny >= '0' && nastepny <= '9';
 }
 

@@ -25,11 +25,13 @@ struct Operacja {
 constexpr std::string_view zachetaEuro = "Wpisz, ile euro zamierzasz kupić: ";
 constexpr std::string_view zachetaDolarow = "Wpisz, ile dolarów zamierzasz kupić: ";
 constexpr std::string_view zachetaZlotych = "Wpisz, ile złotych zamierzasz kupić: ";
-constexpr std::string_view wstepEuro = "\nKoszt zakupu takiej ilości euro wynosi: ";
-constexpr std::string_view wstepDolarow = "\nKoszt zakupu takiej ilości dolarów wynosi: ";
-constexpr std::string_view wstepZlotych = "\nKoszt zakupu takiej ilości złotych wynosi: ";
-constexpr std::string_view zielony = "\033[1;32;40m";
-constexpr std::string_view reset = "\033[0m";
+// Each lead-in ends by switching the green on; the line ends with the reset and a full stop.
+constexpr std::string_view wstepEuro = "\nKoszt zakupu takiej ilości euro wynosi: \033[1;32;40m";
+constexpr std::string_view wstepDolarow =
+    "\nKoszt zakupu takiej ilości dolarów wynosi: \033[1;32;40m";
+constexpr std::string_view wstepZlotych =
+    "\nKoszt zakupu takiej ilości złotych wynosi: \033[1;32;40m";
+constexpr std::string_view koniecWyniku = "\033[0m.";
 
 // Each formula is evaluated in float, one rounding per operation, in the order written; the
 // cents of the result depend on it.
@@ -55,9 +57,8 @@ const Operacja& operacja(std::int32_t numer) {
 // The float is widened to double and rounded to cents only here; an overflowed cost prints as inf.
 void wypiszWynik(std::ostream& wyjscie, const Operacja& wybrana, float koszt) {
   const bool przed = wybrana.miejsceZnaku == Miejsce::przed;
-  wyjscie << wybrana.wstep << zielony << (przed ? wybrana.znak : "") << std::fixed
-          << std::setprecision(2) << static_cast<double>(koszt) << (przed ? "" : wybrana.znak)
-          << reset << '.' << std::endl;
+  wyjscie << wybrana.wstep << (przed ? wybrana.znak : "") << std::fixed << std::setprecision(2)
+          << static_cast<double>(koszt) << (przed ? "" : wybrana.znak) << koniecWyniku << std::endl;
 }
 
 }  // namespace
