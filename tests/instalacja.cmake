@@ -33,7 +33,8 @@ set(oczekiwane_pliki
   usr/share/man/pl/man1/kantor.1
   usr/share/metainfo/org.example.kantor.metainfo.xml)
 if(NOT pliki STREQUAL oczekiwane_pliki)
-  message(FATAL_ERROR "installed files are not as expected:\n${pliki}\ninstead of\n${oczekiwane_pliki}")
+  message(FATAL_ERROR
+    "installed files are not as expected:\n${pliki}\ninstead of\n${oczekiwane_pliki}")
 endif()
 
 set(PROGRAM "${korzen}/usr/bin/kantor")
