@@ -1,8 +1,9 @@
 # Runs PROGRAM with WEJSCIE as its standard input ("-" for a closed one) and checks that it exits
 # with status 0, writes nothing to standard error, and writes exactly OCZEKIWANE to standard
 # output. An optional WYJSCIE is a shell redirection of standard output (">/dev/full", ">&-")
-# that takes the place of the captured one, which then stays empty. OCZEKIWANE spells the escape character as the four characters \033; everything else in
-# it stands for itself, trailing blanks included.
+# that takes the place of the captured one, which then stays empty. OCZEKIWANE spells the escape
+# character as the four characters \033; everything else in it stands for itself, trailing
+# blanks included.
 foreach(zmienna PROGRAM WEJSCIE OCZEKIWANE WYNIK)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "transkrypcja.cmake: ${zmienna} is not set")
