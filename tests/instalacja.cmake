@@ -2,6 +2,7 @@
 # that exactly the expected files are there, that the installed program runs the session WEJSCIE
 # giving exactly OCZEKIWANE, that each manual page renders without warnings (groff, and mandoc
 # where it is installed), and that man finds the English and the Polish page where they lie.
+# An optional EMULATOR runs the installed program when it was built for another processor.
 foreach(zmienna BUDOWA ROBOCZY WEJSCIE OCZEKIWANE)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "instalacja.cmake: ${zmienna} is not set")

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,7 +26,12 @@ class Terminal {
   Terminal() {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
-      execl(KANTOR_PROGRAM, KANTOR_PROGRAM, static_cast<char*>(nullptr));
+      // A program built for another processor runs under its emulator.
+      if (std::string_view(KANTOR_EMULATOR).empty()) {
+        execl(KANTOR_PROGRAM, KANTOR_PROGRAM, static_cast<char*>(nullptr));
+      } else {
+        execl(KANTOR_EMULATOR, KANTOR_EMULATOR, KANTOR_PROGRAM, static_cast<char*>(nullptr));
+      }
       _exit(brakProgramu);
     }
   }

@@ -3,7 +3,8 @@
 # output. An optional WYJSCIE is a shell redirection of standard output (">/dev/full", ">&-")
 # that takes the place of the captured one, which then stays empty. OCZEKIWANE spells the escape
 # character as the four characters \033; everything else in it stands for itself, trailing
-# blanks included.
+# blanks included. An optional EMULATOR is the program that runs PROGRAM when it was built for
+# another processor.
 foreach(zmienna PROGRAM WEJSCIE OCZEKIWANE WYNIK)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "transkrypcja.cmake: ${zmienna} is not set")
@@ -21,8 +22,12 @@ endif()
 if(DEFINED WYJSCIE)
   string(APPEND przekierowanie " ${WYJSCIE}")
 endif()
+set(uruchom "\"$0\"")
+if(EMULATOR)
+  set(uruchom "\"$2\" \"$0\"")
+endif()
 execute_process(
-  COMMAND sh -c "exec \"$0\" ${przekierowanie}" "${PROGRAM}" "${WEJSCIE}"
+  COMMAND sh -c "exec ${uruchom} ${przekierowanie}" "${PROGRAM}" "${WEJSCIE}" "${EMULATOR}"
   OUTPUT_FILE "${WYNIK}.wynik"
   ERROR_VARIABLE bledy
   RESULT_VARIABLE status
