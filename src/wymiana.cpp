@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <cfloat>
 #include <cstddef>
 #include <iomanip>
 #include <ostream>
@@ -33,19 +34,35 @@ constexpr std::string_view wstepZlotych =
     "\nKoszt zakupu takiej ilości złotych wynosi: \033[1;32;40m";
 constexpr std::string_view koniecWyniku = "\033[0m.";
 
+// A float result rounded to single precision. x87 arithmetic (32-bit x86) keeps results in 80-bit
+// registers, with more digits and a wider range, and C++ compilers may keep them there across
+// casts and assignments; only a store to memory is sure to round. Where float arithmetic rounds
+// every result by itself (FLT_EVAL_METHOD 0: amd64, arm64), this compiles to nothing.
+float pojedynczo(float wynik) {
+  if constexpr (FLT_EVAL_METHOD == 0) {
+    return wynik;
+  } else {
+    const volatile float wPamieci = wynik;
+    return wPamieci;
+  }
+}
+float razy(float lewa, float prawa) { return pojedynczo(lewa * prawa); }
+float przez(float lewa, float prawa) { return pojedynczo(lewa / prawa); }
+
 // Each formula is evaluated in float, one rounding per operation, in the order written; the
 // cents of the result depend on it.
 constexpr std::array<Operacja, liczbaOperacji> operacje{{
-    {zachetaEuro, wstepEuro, "zł", Miejsce::po, [](float ilosc) { return ilosc * kursEuro; }},
+    {zachetaEuro, wstepEuro, "zł", Miejsce::po, [](float ilosc) { return razy(ilosc, kursEuro); }},
     {zachetaDolarow, wstepDolarow, "zł", Miejsce::po,
-     [](float ilosc) { return ilosc * kursDolara; }},
-    {zachetaZlotych, wstepZlotych, "€", Miejsce::po, [](float ilosc) { return ilosc / kursEuro; }},
+     [](float ilosc) { return razy(ilosc, kursDolara); }},
+    {zachetaZlotych, wstepZlotych, "€", Miejsce::po,
+     [](float ilosc) { return przez(ilosc, kursEuro); }},
     {zachetaDolarow, wstepDolarow, "€", Miejsce::po,
-     [](float ilosc) { return (kursDolara * ilosc) / kursEuro; }},
+     [](float ilosc) { return przez(razy(kursDolara, ilosc), kursEuro); }},
     {zachetaZlotych, wstepZlotych, "$", Miejsce::przed,
-     [](float ilosc) { return ilosc / kursDolara; }},
+     [](float ilosc) { return przez(ilosc, kursDolara); }},
     {zachetaEuro, wstepEuro, "$", Miejsce::przed,
-     [](float ilosc) { return (kursEuro * ilosc) / kursDolara; }},
+     [](float ilosc) { return przez(razy(kursEuro, ilosc), kursDolara); }},
 }};
 
 const Operacja& operacja(std::int32_t numer) {

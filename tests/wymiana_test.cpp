@@ -43,6 +43,12 @@ TEST(Wymiana, CostsInSinglePrecisionRoundedToCents) {
       {1, "1.5", "6.47zł\033[0m.\n"},
       {2, "1.9", "7.51zł\033[0m.\n"},
       {4, "319", "292.36€\033[0m.\n"},
+      // The product of rows 4 and 6 is rounded to float before the division; kept wider, as x87
+      // arithmetic would, it gives 450.35, 2.77, 19172.11 and 8464.99.
+      {4, "491.4", "450.36€\033[0m.\n"},
+      {4, "3.017", "2.76€\033[0m.\n"},
+      {4, "20919.445", "19172.12€\033[0m.\n"},
+      {6, "7757.942", "$8465.00\033[0m.\n"},
       {1, "0", "0.00zł\033[0m.\n"},
       {1, "-0", "-0.00zł\033[0m.\n"},
       {1, "-5", "-21.55zł\033[0m.\n"},
