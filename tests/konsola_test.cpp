@@ -41,9 +41,9 @@ TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
 }
 
 TEST(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
-  const char* odrzucane[] = {"3 ",  "3abc",       "3.5",         "3,5",
-                             "abc", "-",          "+",           "- 3",
-                             "3\r", "2147483648", "-2147483649", "99999999999999999999"};
+  const char* odrzucane[] = {
+      "3 ", "3\t", "3abc", "3.5",   "3,5",        "abc",         "-",
+      "+",  "- 3", "3\r",  "3\x01", "2147483648", "-2147483649", "99999999999999999999"};
   for (const char* wiersz : odrzucane) {
     Sesja sesja(std::string(wiersz) + " więcej\n5\n");
     ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << wiersz;
@@ -111,7 +111,8 @@ TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
   const char* odrzucane[] = {
       "abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan",
       // Written the Polish way: a decimal comma, or digits grouped by blanks.
-      "12,5", "12,", "1,000", "1e3,5", "-0,5", "1 000", "2\t500", "12 345,67", "1 2 3", "7  \t 1"};
+      "12,5", "12,", "1,000", "1e3,5", "-0,5", "1 000", "2\t500", "12 345,67", "1 2 3", "7  \t 1",
+      "1 9", "5 999"};
   for (const char* wiersz : odrzucane) {
     Sesja sesja(std::string(wiersz) + " 3\n7\n");
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
