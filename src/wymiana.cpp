@@ -36,8 +36,9 @@ constexpr std::string_view koniecWyniku = "\033[0m.";
 
 // A float result rounded to single precision. x87 arithmetic (32-bit x86) keeps results in 80-bit
 // registers, with more digits and a wider range, and C++ compilers may keep them there across
-// casts and assignments; only a store to memory is sure to round. Where float arithmetic rounds
-// every result by itself (FLT_EVAL_METHOD 0: amd64, arm64), this compiles to nothing.
+// casts and assignments (g++ 12 has no option to stop that in C++); only a store to memory is
+// sure to round. Where float arithmetic rounds every result by itself (FLT_EVAL_METHOD 0: amd64,
+// arm64), this compiles to nothing.
 float pojedynczo(float wynik) {
   if constexpr (FLT_EVAL_METHOD == 0) {
     return wynik;
