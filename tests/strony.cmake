@@ -27,12 +27,13 @@ function(znajdz narzedzie)
   set(${narzedzie} "${sciezka_${narzedzie}}" PARENT_SCOPE)
 endfunction()
 
-# The pages as the linters read them: Debian's packages install them compressed.
-file(MAKE_DIRECTORY "${ROBOCZY}")
+# The pages as the linters read them: Debian's packages install them compressed. The copies keep
+# the pages' names, from which mandoc takes the section it checks against the page's header.
 set(strony "")
 foreach(sciezka IN ITEMS man1/kantor.1 pl/man1/kantor.1)
-  string(MAKE_C_IDENTIFIER "${sciezka}" kopia)
-  set(kopia "${ROBOCZY}/${kopia}")
+  set(kopia "${ROBOCZY}/${sciezka}")
+  get_filename_component(katalog "${kopia}" DIRECTORY)
+  file(MAKE_DIRECTORY "${katalog}")
   if(EXISTS "${MANY}/${sciezka}")
     file(COPY_FILE "${MANY}/${sciezka}" "${kopia}")
   elseif(EXISTS "${MANY}/${sciezka}.gz")
