@@ -22,12 +22,12 @@ endif()
 if(DEFINED WYJSCIE)
   string(APPEND przekierowanie " ${WYJSCIE}")
 endif()
-set(uruchom "\"$0\"")
+set(polecenie "\"$0\"")
 if(EMULATOR)
-  set(uruchom "\"$2\" \"$0\"")
+  set(polecenie "\"$2\" \"$0\"")
 endif()
 execute_process(
-  COMMAND sh -c "exec ${uruchom} ${przekierowanie}" "${PROGRAM}" "${WEJSCIE}" "${EMULATOR}"
+  COMMAND sh -c "exec ${polecenie} ${przekierowanie}" "${PROGRAM}" "${WEJSCIE}" "${EMULATOR}"
   OUTPUT_FILE "${WYNIK}.wynik"
   ERROR_VARIABLE bledy
   RESULT_VARIABLE status
