@@ -3,7 +3,8 @@
 # runs the whole test suite for each under qemu-user, then prices the same few thousand amounts in
 # every operation on the foreign program and on a native build and requires the two outputs to be
 # identical byte for byte: the cents must not depend on the processor. GoogleTest for the foreign
-# processor is built from the sources that libgtest-dev ships. Exits non-zero on any failure.
+# processor is built with the project from the sources of Debian's googletest package. Exits
+# non-zero on any failure.
 # Usage: scripts/cross.sh [--clang] [ARCH...] [-DCMAKE-OPTION...]
 #   ARCH is a Debian architecture, i386 (32-bit x86, x87 arithmetic) or arm64; default both.
 #   --clang builds with clang for that processor instead of its g++ cross compiler.
@@ -33,7 +34,7 @@ trojka() {
 }
 emulator() { case $1 in i386) echo i386 ;; arm64) echo aarch64 ;; esac; }
 
-pakiety=(cmake make g++ libgtest-dev qemu-user-static file)
+pakiety=(cmake make g++ googletest qemu-user-static file)
 [ "$kompilator" = g++ ] || pakiety+=(clang)
 for arch in "${architektury[@]}"; do pakiety+=("g++-$(trojka "$arch")"); done
 "$zrodla/scripts/doinstaluj.sh" "${pakiety[@]}"
@@ -82,12 +83,8 @@ EOF
     krzyzowe+=(-DCMAKE_C_COMPILER="$trojka-gcc" -DCMAKE_CXX_COMPILER="$trojka-g++")
   fi
 
-  cmake -S /usr/src/googletest -B "$budowa/googletest" -DBUILD_GMOCK=OFF \
-    -DCMAKE_INSTALL_PREFIX="$budowa/gtest" "${krzyzowe[@]}" >/dev/null
-  cmake --build "$budowa/googletest" >/dev/null
-  cmake --install "$budowa/googletest" >/dev/null
-
-  cmake -S "$zrodla" -B "$budowa/kantor" -DCMAKE_PREFIX_PATH="$budowa/gtest" "${krzyzowe[@]}" \
+  # GoogleTest is built with the project from its sources, for this processor.
+  cmake -S "$zrodla" -B "$budowa/kantor" -DKANTOR_GTEST_ZE_ZRODEL=ON "${krzyzowe[@]}" \
     "${opcje[@]}" >/dev/null
   cmake --build "$budowa/kantor"
   file -b "$budowa/kantor/kantor"

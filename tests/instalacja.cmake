@@ -1,9 +1,8 @@
-# Installs the build in BUDOWA by its install rule into a fresh root under ROBOCZY. Then checks
-# that exactly the expected files are there, that the installed program runs the session WEJSCIE
-# giving exactly OCZEKIWANE, and that the manual pages lint clean, name the version WERSJA and
-# are found by man (strony.cmake). An optional EMULATOR runs the installed program when it was
-# built for another processor.
-foreach(zmienna BUDOWA ROBOCZY WEJSCIE OCZEKIWANE WERSJA)
+# Installs the build in BUDOWA by its install rule into a fresh root, ROBOCZY/korzen. Then checks
+# that exactly the expected files are there and that the installed program runs the session
+# WEJSCIE giving exactly OCZEKIWANE. (The installed manual pages are checked by strony.cmake.) An
+# optional EMULATOR runs the installed program when it was built for another processor.
+foreach(zmienna BUDOWA ROBOCZY WEJSCIE OCZEKIWANE)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "instalacja.cmake: ${zmienna} is not set")
   endif()
@@ -32,7 +31,3 @@ endif()
 set(PROGRAM "${korzen}/usr/bin/kantor")
 set(WYNIK "${ROBOCZY}/sesja")
 include("${CMAKE_CURRENT_LIST_DIR}/transkrypcja.cmake")
-
-set(MANY "${korzen}/usr/share/man")
-set(ROBOCZY "${ROBOCZY}/strony")
-include("${CMAKE_CURRENT_LIST_DIR}/strony.cmake")

@@ -1,13 +1,18 @@
 # Checks the manual pages installed in the man hierarchy MANY (as /usr/share/man): the English page
-# and its Polish translation, plain or compressed, render without warnings (groff, and mandoc where
-# it is installed) and man finds each for its language. Optional: WERSJA, a version both pages must
-# name; WYMAGANE, set to make a missing checker a failure rather than a check skipped. ROBOCZY is a
-# folder for uncompressed copies.
+# and its Polish translation, plain or compressed, render without warnings (groff, mandoc) and man
+# finds each for its language. NARZEDZIA names the checks to run (default: groff mandoc man). A
+# check whose program is missing prints "SKIPPED: PROGRAM is not installed", which ctest reports
+# as skipped, unless WYMAGANE is set: then it fails. Optional: WERSJA, a version both pages must
+# name. ROBOCZY is a folder for uncompressed copies.
+cmake_minimum_required(VERSION 3.25)  # run with -P: today's policies (IN_LIST)
 foreach(zmienna MANY ROBOCZY)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "strony.cmake: ${zmienna} is not set")
   endif()
 endforeach()
+if(NOT DEFINED NARZEDZIA)
+  set(NARZEDZIA groff mandoc man)
+endif()
 
 function(uruchom)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE wyjscie
@@ -19,10 +24,18 @@ function(uruchom)
   set(wyjscie "${wyjscie}" PARENT_SCOPE)
 endfunction()
 
+# Sets `narzedzie` to the program's path when it is one of the checks asked for and installed.
 function(znajdz narzedzie)
+  if(NOT narzedzie IN_LIST NARZEDZIA)
+    set(${narzedzie} "" PARENT_SCOPE)
+    return()
+  endif()
   find_program(sciezka_${narzedzie} ${narzedzie})
-  if(WYMAGANE AND NOT sciezka_${narzedzie})
-    message(FATAL_ERROR "${narzedzie} is not installed")
+  if(NOT sciezka_${narzedzie})
+    if(WYMAGANE)
+      message(FATAL_ERROR "the check by ${narzedzie} is required, and ${narzedzie} is missing")
+    endif()
+    message("SKIPPED: ${narzedzie} is not installed")
   endif()
   set(${narzedzie} "${sciezka_${narzedzie}}" PARENT_SCOPE)
 endfunction()
@@ -45,7 +58,7 @@ foreach(sciezka IN ITEMS man1/kantor.1 pl/man1/kantor.1)
   list(APPEND strony "${kopia}")
 endforeach()
 
-# A manual-page checker, where it is installed, must pass each page and print nothing.
+# A manual-page checker must pass each page and print nothing.
 function(sprawdz_strony narzedzie)
   znajdz(${narzedzie})
   if(${narzedzie})
@@ -72,7 +85,9 @@ if(man)
     if(NOT wyjscie MATCHES "${tekst}")
       message(FATAL_ERROR "man -L ${jezyk} kantor does not show the page:\n${wyjscie}")
     endif()
-    if(DEFINED WERSJA AND NOT wyjscie MATCHES "kantor ${WERSJA} ")
+    # Matched as it stands: a Debian version may hold "+", "~" and ".".
+    string(FIND "${wyjscie}" "kantor ${WERSJA} " miejsce)
+    if(DEFINED WERSJA AND miejsce EQUAL -1)
       message(FATAL_ERROR "man -L ${jezyk} kantor does not name version ${WERSJA}:\n${wyjscie}")
     endif()
   endforeach()

@@ -20,6 +20,8 @@ constexpr auto cierpliwosc = std::chrono::seconds(10);  // generous: the machine
 constexpr auto cisza = std::chrono::milliseconds(300);
 constexpr auto krok = std::chrono::milliseconds(50);
 constexpr int brakProgramu = 127;  // the shell's status for a program it could not run
+// The closing line as the terminal shows it: its line feed arrives as CR LF.
+constexpr const char* pozegnanie = "Naciśnij ENTER, aby zakończyć...\033[0m\r\n";
 
 class Terminal {
  public:
@@ -61,11 +63,16 @@ class Terminal {
     return true;
   }
 
-  // True when the program writes nothing more for a while and is still running: it waits.
-  bool czeka() {
-    const auto rozmiar = ekran.size();
+  // True when `tekst` appears and is the last thing written: the program, still running, writes
+  // nothing after it for a while, so that is what the screen shows while it waits. A text that
+  // stops short of what the program writes in one go (a line without its line end) fails here
+  // every time, not only when the rest happens to arrive in a later read.
+  bool czekaPo(const std::string& tekst) {
+    if (!czekajNa(tekst)) {
+      return false;
+    }
     czytaj(Zegar::now() + cisza);
-    return ekran.size() == rozmiar && !zamkniety && !skonczyl();
+    return przeczytane == ekran.size() && !zamkniety && !skonczyl();
   }
 
   // Types `klawisze`; false when the terminal did not take them all.
@@ -126,23 +133,19 @@ TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
 
   ASSERT_TRUE(terminal.czekajNa("\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m"))
       << terminal.ekran;
-  ASSERT_TRUE(terminal.czekajNa("Podaj numer operacji (1-6): ")) << terminal.ekran;
-  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekaPo("Podaj numer operacji (1-6): ")) << terminal.ekran;
 
   ASSERT_TRUE(terminal.wpisz("1\r"));
-  ASSERT_TRUE(terminal.czekajNa("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
-  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekaPo("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
 
   ASSERT_TRUE(terminal.wpisz("100\r"));
   ASSERT_TRUE(terminal.czekajNa("\033[1;32;40m431.00zł\033[0m.")) << terminal.ekran;
-  ASSERT_TRUE(terminal.czekajNa("Czy chcesz ponownie zakupić walutę? (tak / nie): "))
+  ASSERT_TRUE(terminal.czekaPo("Czy chcesz ponownie zakupić walutę? (tak / nie): "))
       << terminal.ekran;
-  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
 
   ASSERT_TRUE(terminal.wpisz("nie\r"));
-  ASSERT_TRUE(terminal.czekajNa("Naciśnij ENTER, aby zakończyć...\033[0m")) << terminal.ekran;
   // The closing pause holds the program until ENTER.
-  EXPECT_TRUE(terminal.czeka()) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekaPo(pozegnanie)) << terminal.ekran;
 
   ASSERT_TRUE(terminal.wpisz("\r"));
   EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
@@ -156,14 +159,13 @@ TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
       {"", "Podaj numer operacji (1-6): "},
       {"1\r", "Wpisz, ile euro zamierzasz kupić: "},
       {"1\r100\r", "(tak / nie): "},
-      {"1\r100\rnie\r", "Naciśnij ENTER, aby zakończyć...\033[0m"},
+      {"1\r100\rnie\r", pozegnanie},
   };
   for (const auto& p : przypadki) {
     Terminal terminal;
     ASSERT_TRUE(terminal.uruchomiony());
     ASSERT_TRUE(terminal.wpisz(p.klawisze)) << p.pytanie;
-    ASSERT_TRUE(terminal.czekajNa(p.pytanie)) << terminal.ekran;
-    ASSERT_TRUE(terminal.czeka()) << terminal.ekran;
+    ASSERT_TRUE(terminal.czekaPo(p.pytanie)) << terminal.ekran;
     ASSERT_TRUE(terminal.wpisz("\x04")) << p.pytanie;  // Ctrl-D on an empty line
     EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
   }

@@ -1,7 +1,8 @@
-# The release's version WERSJA and date DATA are read from debian/changelog at configure time; the
-# build takes them from there. What cannot, must agree with them or not state them: the newest
-# release of the AppStream metadata is this one, and the README and the scripts name no package
-# file by its version. ZRODLA is the source tree.
+# The project's newest release WERSJA and its date DATA are read from debian/changelog at
+# configure time (its newest entry that is not a rebuild or upload of it by Debian); the build
+# takes them from there. What cannot, must agree with them or not state them: the newest release
+# of the AppStream metadata is this one, and the README and the scripts name no package file by
+# its version. ZRODLA is the source tree.
 foreach(zmienna WERSJA DATA ZRODLA)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "wydanie.cmake: ${zmienna} is not set")
