@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program on hostile inputs and outputs and prints, for each, its exit status,
 # the bytes it wrote to standard error, wall seconds and peak memory. Fails unless every run
-# exits with status 0 and writes nothing to standard error.
+# exits with status 0 (141 where a reader closes the pipe early: SIGPIPE ends the program, as it
+# ends any filter) and writes nothing to standard error.
 # Usage: scripts/hostile.sh [PROGRAM]   (default build/kantor; build it first)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,18 +15,20 @@ trap 'rm -rf "$robocze"' EXIT
 mib64=$((64 * 1024 * 1024))
 linia() { head -c "$mib64" /dev/zero | tr '\0' "$1"; printf '\n'; }
 
-# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION: one run, one row of the table.
+# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION [STATUS]: one run, one row of the table;
+# the run must end with STATUS (default 0). STDOUT-REDIRECTION may be a pipe to a reader.
 porazki=0
 przypadek() {
-  local nazwa=$1 wejscie=$2 wyjscie=$3
-  # The redirections are made inside the measured process, so a closed stream stays closed.
+  local nazwa=$1 wejscie=$2 wyjscie=$3 oczekiwany=${4:-0}
+  # The redirections are made inside the measured process, so a closed stream stays closed; the
+  # status is the program's, as the shell reports it (128 + the signal that ended it).
   /usr/bin/time -f '%x %e %M' -o "$robocze/czas" \
-    sh -c "exec '$program' $wejscie $wyjscie 2>'$robocze/bledy'" || true
+    bash -c "'$program' $wejscie 2>'$robocze/bledy' $wyjscie; exit \${PIPESTATUS[0]}" || true
   local status sekundy kib bledy
   read -r status sekundy kib < "$robocze/czas"
   bledy=$(stat -c %s "$robocze/bledy")
   printf '%-46s %6s %7s %9s %10.1f\n' "$nazwa" "$status" "$bledy" "$sekundy" "$(awk "BEGIN { print $kib / 1024 }")"
-  if [ "$status" != 0 ] || [ "$bledy" != 0 ]; then porazki=$((porazki + 1)); fi
+  if [ "$status" != "$oczekiwany" ] || [ "$bledy" != 0 ]; then porazki=$((porazki + 1)); fi
 }
 
 printf '%-46s %6s %7s %9s %10s\n' case status stderr "wall s" "peak MiB"
@@ -51,8 +54,12 @@ przypadek "stdin a directory" "</" ">/dev/null"
 printf '1\n100\ntak\n7\nnie\n\n' > "$robocze/in"
 przypadek "stdout /dev/full" "<'$robocze/in'" ">/dev/full"
 przypadek "stdout closed" "<'$robocze/in'" ">&-"
+# 100,000 passes, far more than the reader takes before it goes.
+awk 'BEGIN { for (i = 0; i < 100000; i++) print "1\n100\ntak" }' > "$robocze/in"
+przypadek "stdout a pipe its reader closes (| head -c 1)" "<'$robocze/in'" \
+  "| head -c 1 >/dev/null" 141
 
 if [ "$porazki" != 0 ]; then
-  echo "$porazki case(s) did not end with status 0 and a silent stderr" >&2
+  echo "$porazki case(s) did not end with the status expected and a silent stderr" >&2
   exit 1
 fi

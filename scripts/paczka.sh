@@ -11,6 +11,16 @@ set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 "$zrodla/scripts/doinstaluj.sh" git build-essential dpkg-dev debhelper cmake libgtest-dev \
   groff-base man-db mandoc lintian devscripts blhc desktop-file-utils appstream
+# This build is the one that runs the package's tests: a nocheck asked for in the environment
+# (DEB_BUILD_OPTIONS or DEB_BUILD_PROFILES) is dropped, and said so.
+for zmienna in DEB_BUILD_OPTIONS DEB_BUILD_PROFILES; do
+  slowa=" ${!zmienna:-} "
+  if [[ $slowa == *" nocheck "* ]]; then
+    echo "$0: $zmienna asks for nocheck; this build runs the package's tests all the same" >&2
+    slowa=${slowa// nocheck / }
+    export "$zmienna=$(echo $slowa)"
+  fi
+done
 mkdir -p "$1"
 wynik=$(cd "$1" && pwd)
 # dpkg-buildpackage writes beside the source tree, so the clone gets a folder of its own.
@@ -22,7 +32,7 @@ if ! (cd "$wynik/kantor" && dpkg-buildpackage -us -uc) > "$wynik/paczka.log" 2>&
   cat "$wynik/paczka.log"
   exit 1
 fi
-grep 'tests passed' "$wynik/paczka.log"
+grep 'tests passed' "$wynik/paczka.log" || { echo "the package build ran no tests" >&2; exit 1; }
 
 # bez_uwag COMMAND...: COMMAND must succeed and print nothing on standard output, where these
 # checkers report their findings (lintian also warns on standard error when run as root).
@@ -46,6 +56,11 @@ dpkg -x "$wynik/kantor_${wersja}_$architektura.deb" "$korzen"
 # marks, so every binary linked with them lacks it whatever the flags. The rest must pass.
 hardening-check --nocfprotection "$korzen/usr/bin/kantor"
 bez_uwag desktop-file-validate "$korzen/usr/share/applications/kantor.desktop"
+# The launcher runs a script of the package, which runs the packaged program.
+okno=$(sed -n 's/^Exec=//p' "$korzen/usr/share/applications/kantor.desktop")
+[ -x "$korzen$okno" ] || { echo "the launcher runs $okno, which the package lacks" >&2; exit 1; }
+grep -q "^program='/usr/bin/kantor'$" "$korzen$okno" || { echo "$okno runs no /usr/bin/kantor" >&2; exit 1; }
+echo "launcher: $okno, which opens /usr/bin/kantor"
 # appstreamcli says that validation was successful; a finding is a line "E:", "W:", "I:", "P:".
 appstreamcli validate --no-net --pedantic "$korzen"/usr/share/metainfo/*.xml | tee "$wynik/as"
 if grep -qE '^[EWIP]: ' "$wynik/as"; then exit 1; fi

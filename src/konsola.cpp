@@ -25,6 +25,9 @@ constexpr std::string_view bladNumeru =
     "\n\033[1;31;40mPodana wartość nie jest liczbą całkowitą. Spróbuj jeszcze raz.\033[0m\n";
 constexpr std::string_view bladIlosci =
     "\n\033[1;31;40mPodana wartość nie jest poprawną liczbą. Spróbuj jeszcze raz.\033[0m\n";
+// Blanks that Polish text puts between groups of digits, besides the space: the no-break space
+// (U+00A0) and the narrow no-break space (U+202F), in UTF-8.
+constexpr std::array<std::string_view, 2> twardeSpacje{"\xC2\xA0", "\xE2\x80\xAF"};
 // The closing pause discards at most this much of the answer's line before it waits for ENTER.
 constexpr std::streamsize limitPauzy = 256;
 
@@ -49,23 +52,67 @@ bool odrzuc(Konsola& konsola, std::string_view komunikat) {
   return true;
 }
 
+// Whether a byte read (or the end of the input) is what one character of a pattern stands for:
+// itself, or '0' for any digit.
+bool pasuje(int znak, char wzorzec) {
+  if (wzorzec == '0') {
+    return znak >= '0' && znak <= '9';
+  }
+  return znak == std::istream::traits_type::to_int_type(wzorzec);
+}
+
+// Whether the input goes on with `wzor`, in which '0' stands for any digit. Nothing is taken: the
+// bytes that match are put back. Only bytes that match are read, so this never waits for input
+// beyond the first byte that differs, nor beyond a line feed. (A pipe cannot put back bytes read
+// before its buffer was refilled: where the stream's buffer ends among the matching bytes, those
+// stay taken. That can only shorten what the answer read after an amount gets.)
+bool dalejJest(std::istream& wejscie, std::string_view wzor) {
+  std::streambuf& bufor = *wejscie.rdbuf();
+  std::size_t zgodne = 0;
+  for (; zgodne < wzor.size() && pasuje(bufor.sgetc(), wzor[zgodne]); ++zgodne) {
+    bufor.sbumpc();
+  }
+  const bool jest = zgodne == wzor.size();
+  for (; zgodne > 0 && bufor.sungetc() != std::istream::traits_type::eof(); --zgodne) {
+  }
+  return jest;
+}
+
+// Takes one blank: a space, a tab, or a no-break space as Polish text puts between groups of
+// digits. Returns false, taking nothing, when something else comes next.
+bool wezOdstep(std::istream& wejscie) {
+  const int znak = wejscie.peek();
+  if (znak == ' ' || znak == '\t') {
+    wejscie.ignore();
+    return true;
+  }
+  for (const std::string_view spacja : twardeSpacje) {
+    if (dalejJest(wejscie, spacja)) {
+      wejscie.ignore(static_cast<std::streamsize>(spacja.size()));
+      return true;
+    }
+  }
+  return false;
+}
+
 // Whether the number just read goes on the way a Polish amount is written: a decimal comma right
-// after it (12,5) or a group of digits after blanks (1 000). Taking only its first part would
-// price the amount far too low, so such a line is refused. The blanks after the number are taken
-// here; whatever read comes next would skip them anyway.
+// after it (12,5), or after blanks a group of digits (1 000) or a decimal comma and a digit
+// (12 ,5). Taking only its first part would price the amount far too low, so such a line is
+// refused. The blanks after the number are taken here; whatever read comes next would skip the
+// plain ones anyway, and a no-break space counts as one of them.
 bool zapisanaPoPolsku(std::istream& wejscie) {
   if (!wejscie.good()) {  // the number ran up to the end of the input
     return false;
   }
-  int nastepny = wejscie.peek();
-  if (nastepny == ',') {
+  if (wejscie.peek() == ',') {
     return true;
   }
-  while (nastepny == ' ' || nastepny == '\t') {
-    wejscie.ignore();
-    nastepny = wejscie.peek();
+  if (!wezOdstep(wejscie)) {
+    return false;
   }
-  return nastepny >= '0' && nastepny <= '9';
+  while (wezOdstep(wejscie)) {
+  }
+  return dalejJest(wejscie, "0") || dalejJest(wejscie, ",0");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ file(GLOB_RECURSE pliki RELATIVE "${korzen}" "${korzen}/*")
 list(SORT pliki)
 set(oczekiwane_pliki
   usr/bin/kantor
+  usr/libexec/kantor/okno
   usr/share/applications/kantor.desktop
   usr/share/icons/hicolor/scalable/apps/kantor.svg
   usr/share/man/man1/kantor.1

@@ -92,8 +92,24 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       {"12abc\n", 12.0F, "abc\n"},
       {"12x\n", 12.0F, "x\n"},
       {"12 tak\n", 12.0F, "tak\n"},
-      {"12 ,5\n", 12.0F, ",5\n"},
       {"1 -5\n", 1.0F, "-5\n"},
+      // Just outside the digits, after blanks and after a comma.
+      {"12 /\n", 12.0F, "/\n"},
+      {"12 :\n", 12.0F, ":\n"},
+      {"12 ,\n", 12.0F, ",\n"},
+      {"12 ,/\n", 12.0F, ",/\n"},
+      {"12 ,:\n", 12.0F, ",:\n"},
+      // A no-break space is a blank; characters that only start like one are left whole.
+      {"12\u00A0tak\n", 12.0F, "tak\n"},
+      {"12\u202F\u00A0abc\n", 12.0F, "abc\n"},
+      {"12 \u20AC\n", 12.0F, "\u20AC\n"},
+      {"12 \u2013 5\n", 12.0F, "\u2013 5\n"},
+      {"12\u00B0\n", 12.0F, "\u00B0\n"},
+      {"12 \xC2"
+       "5\n",
+       12.0F,
+       "\xC2"
+       "5\n"},
       {"12 \t \n", 12.0F, "\n"},
       {"12  ", 12.0F, ""},
       {"1.000\n", 1.0F, "\n"},
@@ -112,7 +128,9 @@ TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       "abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan",
       // Written the Polish way: a decimal comma, or digits grouped by blanks.
       "12,5", "12,", "1,000", "1e3,5", "-0,5", "1 000", "2\t500", "12 345,67", "1 2 3", "7  \t 1",
-      "1 9", "5 999"};
+      "1 9", "5 999",
+      // The same with no-break spaces, and a decimal comma after blanks.
+      "1\u00A0000", "1\u202F000", "12\u00A0345,67", "1\u00A0 000", "12 ,5", "12\t,0", "12  ,9"};
   for (const char* wiersz : odrzucane) {
     Sesja sesja(std::string(wiersz) + " 3\n7\n");
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
@@ -124,7 +142,8 @@ TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
 }
 
 TEST(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
-  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000"}) {
+  for (const char* tekst :
+       {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000", "12 ,5"}) {
     Sesja sesja(tekst);
     EXPECT_FALSE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << tekst;
     EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << tekst;

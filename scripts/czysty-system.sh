@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs the README's two quick-start commands, exactly as the README writes them, on a fresh clone in
+# fresh Debian systems: chroots built with mmdebstrap from Debian's archive, holding a minimal
+# system and only the packages a new developer's machine has (cmake, g++, make, git, the
+# GoogleTest sources of the googletest package, groff-base, man-db). The first command must price
+# 100 euro at 431.00 zł; the second must pass every test, GoogleTest's included, and, given
+# TESTY=N, run exactly N of them (CI gives the count of its own main build). Exits non-zero on
+# any failure.
+# Usage: scripts/czysty-system.sh [RELEASE...]   (code names; default: bookworm trixie)
+# The chroots' tarballs are kept in KANTOR_CHROOTY (default /var/cache/kantor-chroot) and built
+# anew when a week old, so later runs on one machine skip the download. Needs root.
+set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/.." && pwd)
+((${#})) || set -- bookworm trixie
+pakiety=cmake,g++,make,git,googletest,groff-base,man-db
+schowek=${KANTOR_CHROOTY:-/var/cache/kantor-chroot}
+"$zrodla/scripts/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd git
+
+# The quick start's two commands: the first builds and starts the program, the second runs the tests.
+mapfile -t polecenia < <(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B')
+[ ${#polecenia[@]} = 2 ] || { echo "no two quick-start commands in README.md" >&2; exit 1; }
+
+# w_chroocie ROOT COMMAND: runs the shell COMMAND in the clone in ROOT, in a clean environment. The
+# mount namespace of its own takes the mounts away with it; the terminal test needs /dev/pts.
+w_chroocie() {
+  unshare --mount --fork sh -euc '
+    for punkt in proc sys dev dev/pts; do mount --bind "/$punkt" "$0/$punkt"; done
+    exec chroot "$0" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+      sh -c "cd /root/kantor && $1"
+  ' "$1" "$2"
+}
+
+robocze=$(mktemp -d)
+trap 'rm -rf "$robocze"' EXIT
+mkdir -p "$schowek"
+for wydanie in "$@"; do
+  printf '\n--- Debian %s: %s\n' "$wydanie" "$pakiety"
+  obraz=$schowek/$wydanie.tar.zst
+  if [ ! -s "$obraz" ] || [ -n "$(find "$obraz" -mtime +6)" ]; then
+    mmdebstrap --quiet --variant=apt --include="$pakiety" "$wydanie" "$obraz.nowy"
+    mv "$obraz.nowy" "$obraz"
+  fi
+  korzen=$robocze/$wydanie
+  mkdir "$korzen"
+  tar -C "$korzen" --zstd -xf "$obraz"
+  git clone -q "$zrodla" "$korzen/root/kantor"
+
+  w_chroocie "$korzen" \
+    "grep -h PRETTY_NAME /etc/os-release; printf '1\n100\nnie\n\n' | { ${polecenia[0]}; }" \
+    > "$robocze/uruchomienie.log" 2>&1 || { cat "$robocze/uruchomienie.log"; exit 1; }
+  head -n 1 "$robocze/uruchomienie.log"
+  grep -a 'Koszt zakupu' "$robocze/uruchomienie.log" | sed 's/\x1b\[[0-9;]*m//g'
+  grep -aq '431.00zł' "$robocze/uruchomienie.log" || { echo "the program did not price 100 euro" >&2; exit 1; }
+
+  w_chroocie "$korzen" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
+    { cat "$robocze/testy.log"; exit 1; }
+  grep -E '^-- GoogleTest|tests passed|\(Skipped\)' "$robocze/testy.log"
+  for wymagany in 'Terminal\.' 'IloscWaluty\.' 'transkrypcja\.' 'instalacja'; do
+    grep -Eq "Test +#[0-9]+: $wymagany.* Passed" "$robocze/testy.log" ||
+      { echo "no test $wymagany passed in the fresh system" >&2; exit 1; }
+  done
+  if [ -n "${TESTY:-}" ] && ! grep -q "tests failed out of $TESTY\$" "$robocze/testy.log"; then
+    echo "the fresh system did not run the $TESTY tests of the main build" >&2
+    exit 1
+  fi
+  rm -rf "$korzen"
+done
