@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the project as Debian builds it after an upload that is not the project's own release:
+# for each kind of such an upload, a changelog entry of that kind is put on top of
+# debian/changelog in a clean clone of the committed tree (HEAD), and the README's test command
+# (configure, build, all tests) must pass. The rebuild by Debian's build daemons (binNMU) is then
+# built as a package, with its tests, and its manual pages must name that version whole.
+# Usage: scripts/wersje-debiana.sh
+set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/.." && pwd)
+"$zrodla/scripts/doinstaluj.sh" git cmake g++ libgtest-dev dpkg-dev debhelper groff-base man-db
+robocze=$(mktemp -d)
+trap 'rm -rf "$robocze"' EXIT
+git clone -q "$zrodla" "$robocze/czysty"
+wersja=$(cd "$robocze/czysty" && dpkg-parsechangelog -S Version)
+polecenie=$(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B' | tail -n 1)
+
+# wpis VERSION DISTRIBUTION EXTRA TEXT: a changelog entry as Debian's tools write them.
+wpis() {
+  printf 'kantor (%s) %s; urgency=medium%s\n\n  * %s\n\n' "$1" "$2" "$3" "$4"
+  printf ' -- Debian Uploader <uploader@example.org>  Mon, 01 Feb 2027 10:00:00 +0000\n\n'
+}
+
+# z_wpisem NAME ENTRY...: a clone of the tree with the entry on top of its changelog.
+z_wpisem() {
+  local klon=$robocze/$1
+  git clone -q "$robocze/czysty" "$klon"
+  { wpis "${@:2}"; cat "$robocze/czysty/debian/changelog"; } > "$klon/debian/changelog"
+  echo "$klon"
+}
+
+for przypadek in \
+  "binNMU|$wersja+b1|unstable|, binary-only=yes|Binary-only non-maintainer upload for amd64." \
+  "NMU|$wersja+nmu1|unstable||Non-maintainer upload." \
+  "backport|$wersja~bpo12+1|bookworm-backports||Rebuild for bookworm-backports." \
+  "security|$wersja+deb12u1|bookworm-security||Security update."; do
+  IFS='|' read -r nazwa nowa dystrybucja dodatek tekst <<<"$przypadek"
+  klon=$(z_wpisem "$nazwa" "$nowa" "$dystrybucja" "$dodatek" "$tekst")
+  if ! (cd "$klon" && sh -c "$polecenie") > "$robocze/$nazwa.log" 2>&1; then
+    cat "$robocze/$nazwa.log"
+    echo "$nazwa ($nowa): the README's test command failed" >&2
+    exit 1
+  fi
+  grep -q "\"kantor $nowa\"" "$klon/build/kantor.1" ||
+    { echo "$nazwa: the manual page does not name $nowa" >&2; exit 1; }
+  echo "$nazwa ($nowa): $(grep 'tests passed' "$robocze/$nazwa.log")"
+done
+
+# The binNMU as Debian's build daemons make it: binary packages only, tests included.
+klon=$robocze/binNMU
+rm -rf "$klon/build"
+if ! (cd "$klon" && dpkg-buildpackage -us -uc -b) > "$robocze/paczka.log" 2>&1; then
+  cat "$robocze/paczka.log"
+  exit 1
+fi
+grep 'tests passed' "$robocze/paczka.log"
+dpkg-deb -x "$robocze"/kantor_"$wersja"+b1_*.deb "$robocze/korzen"
+for strona in man1/kantor.1.gz pl/man1/kantor.1.gz; do
+  zgrep -q "\"kantor $wersja+b1\"" "$robocze/korzen/usr/share/man/$strona" ||
+    { echo "the packaged $strona does not name $wersja+b1" >&2; exit 1; }
+done
+echo "binNMU package: built with its tests; both manual pages name $wersja+b1"
