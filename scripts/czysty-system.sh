@@ -37,8 +37,9 @@ for wydanie in "$@"; do
   printf '\n--- Debian %s: %s\n' "$wydanie" "$pakiety"
   obraz=$schowek/$wydanie.tar.zst
   if [ ! -s "$obraz" ] || [ -n "$(find "$obraz" -mtime +6)" ]; then
-    mmdebstrap --quiet --variant=apt --include="$pakiety" "$wydanie" "$obraz.nowy"
-    mv "$obraz.nowy" "$obraz"
+    # mmdebstrap takes the format from the name's ending, so the new one's name keeps it.
+    mmdebstrap --quiet --variant=apt --include="$pakiety" "$wydanie" "$schowek/nowy-$wydanie.tar.zst"
+    mv "$schowek/nowy-$wydanie.tar.zst" "$obraz"
   fi
   korzen=$robocze/$wydanie
   mkdir "$korzen"
@@ -50,7 +51,8 @@ for wydanie in "$@"; do
     > "$robocze/uruchomienie.log" 2>&1 || { cat "$robocze/uruchomienie.log"; exit 1; }
   head -n 1 "$robocze/uruchomienie.log"
   grep -a 'Koszt zakupu' "$robocze/uruchomienie.log" | sed 's/\x1b\[[0-9;]*m//g'
-  grep -aq '431.00zł' "$robocze/uruchomienie.log" || { echo "the program did not price 100 euro" >&2; exit 1; }
+  grep -aq '431.00zł' "$robocze/uruchomienie.log" ||
+    { echo "the program did not price 100 euro" >&2; exit 1; }
 
   w_chroocie "$korzen" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
     { cat "$robocze/testy.log"; exit 1; }

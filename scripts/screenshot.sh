@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes docs/zrzut.png: a real session of the program in xterm under a virtual X server, typed key
 # by key with xdotool and captured with ImageMagick's import. With --launcher the session is
-# opened the way a desktop's menu opens it: `gio launch` on the installed kantor.desktop, which
-# starts a terminal emulator running `kantor` from PATH (install the package first); the picture
-# then goes to build/zrzut-menu.png. Installs what it needs from Debian's packages. Not part of CI.
+# opened the way a GNOME desktop's menu opens it: GNOME Terminal is the desktop's terminal
+# (x-terminal-emulator), a D-Bus session runs, and `gio launch` starts the installed
+# kantor.desktop (install the package first); the picture then goes to build/zrzut-menu.png, and
+# the script counts the pixels drawn in xterm's dark grey, the colour of the menu, which must be
+# there. Installs what it needs from Debian's packages. Not part of CI.
 # Usage: scripts/screenshot.sh [PROGRAM | --launcher]   (default build/kantor; build it first)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,8 +23,9 @@ fi
 # server is up and stops it afterwards.
 if [ -z "${KANTOR_XVFB:-}" ]; then
   "$zrodla/scripts/doinstaluj.sh" xvfb xauth xterm imagemagick xdotool \
-    fonts-dejavu-core libglib2.0-bin
-  exec env KANTOR_XVFB=1 xvfb-run -a -s '-screen 0 1200x1000x24 -nolisten tcp' "$0" "$@"
+    fonts-dejavu-core libglib2.0-bin gnome-terminal dbus
+  exec env KANTOR_XVFB=1 xvfb-run -a -s '-screen 0 1200x1000x24 -nolisten tcp' \
+    dbus-run-session -- "$0" "$@"
 fi
 
 # A dark terminal, as at the desk; bold black is drawn as dark grey, as xterm does by default.
@@ -41,7 +44,11 @@ XTerm*utf8: 1
 ZASOBY
 export LANG=C.UTF-8
 if [ -n "${wpis:-}" ]; then
-  gio launch "$wpis" &
+  # GNOME Terminal as the desktop's terminal, for this session only.
+  terminal=$(mktemp -d)
+  trap 'rm -rf "$XENVIRONMENT" "$terminal"' EXIT
+  ln -s /usr/bin/gnome-terminal.wrapper "$terminal/x-terminal-emulator"
+  PATH=$terminal:$PATH gio launch "$wpis" &
 else
   xterm -title kantor -e "$program" &
 fi
@@ -65,3 +72,9 @@ wpisz nie
 timeout 30 import -window "$okno" "$zrzut"
 xdotool key Return
 echo "written: $zrzut"
+if [ -n "${wpis:-}" ]; then
+  # xterm draws bold black as its colour 8, #4D4D4D; the menu's letters have pixels of it.
+  szare=$(convert "$zrzut" -format %c histogram:info:- | awk '/#4D4D4D/ { print $1 + 0 }')
+  echo "pixels of the menu's grey: ${szare:-0}"
+  [ "${szare:-0}" -gt 100 ] || { echo "the menu is not drawn grey" >&2; exit 1; }
+fi
