@@ -7,7 +7,8 @@
 # Usage: scripts/wersje-debiana.sh
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
-"$zrodla/scripts/doinstaluj.sh" git cmake g++ libgtest-dev dpkg-dev debhelper groff-base man-db
+"$zrodla/scripts/doinstaluj.sh" git cmake g++ libgtest-dev dpkg-dev debhelper groff-base man-db \
+  mandoc
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
 git clone -q "$zrodla" "$robocze/czysty"
@@ -20,21 +21,18 @@ wpis() {
   printf ' -- Debian Uploader <uploader@example.org>  Mon, 01 Feb 2027 10:00:00 +0000\n\n'
 }
 
-# z_wpisem NAME ENTRY...: a clone of the tree with the entry on top of its changelog.
-z_wpisem() {
-  local klon=$robocze/$1
-  git clone -q "$robocze/czysty" "$klon"
-  { wpis "${@:2}"; cat "$robocze/czysty/debian/changelog"; } > "$klon/debian/changelog"
-  echo "$klon"
-}
-
+# The entries go on top of the changelog in turn, in one clone: each configures anew, and the
+# build redoes what depends on the version.
+klon=$robocze/klon
+git clone -q "$robocze/czysty" "$klon"
 for przypadek in \
-  "binNMU|$wersja+b1|unstable|, binary-only=yes|Binary-only non-maintainer upload for amd64." \
   "NMU|$wersja+nmu1|unstable||Non-maintainer upload." \
   "backport|$wersja~bpo12+1|bookworm-backports||Rebuild for bookworm-backports." \
-  "security|$wersja+deb12u1|bookworm-security||Security update."; do
+  "security|$wersja+deb12u1|bookworm-security||Security update." \
+  "binNMU|$wersja+b1|unstable|, binary-only=yes|Binary-only non-maintainer upload for amd64."; do
   IFS='|' read -r nazwa nowa dystrybucja dodatek tekst <<<"$przypadek"
-  klon=$(z_wpisem "$nazwa" "$nowa" "$dystrybucja" "$dodatek" "$tekst")
+  { wpis "$nowa" "$dystrybucja" "$dodatek" "$tekst"; cat "$robocze/czysty/debian/changelog"; } \
+    > "$klon/debian/changelog"
   if ! (cd "$klon" && sh -c "$polecenie") > "$robocze/$nazwa.log" 2>&1; then
     cat "$robocze/$nazwa.log"
     echo "$nazwa ($nowa): the README's test command failed" >&2
@@ -45,8 +43,8 @@ for przypadek in \
   echo "$nazwa ($nowa): $(grep 'tests passed' "$robocze/$nazwa.log")"
 done
 
-# The binNMU as Debian's build daemons make it: binary packages only, tests included.
-klon=$robocze/binNMU
+# The binNMU, the last entry put on, as Debian's build daemons make it: binary packages only,
+# tests included.
 rm -rf "$klon/build"
 if ! (cd "$klon" && dpkg-buildpackage -us -uc -b) > "$robocze/paczka.log" 2>&1; then
   cat "$robocze/paczka.log"
