@@ -38,6 +38,9 @@ przypadek "64 MiB of digits at the operation number" "<'$robocze/in'" ">/dev/nul
 przypadek "64 MiB of digits at the amount" "<'$robocze/in'" ">/dev/null"
 { printf '1\n1'; linia ' '; } > "$robocze/in"
 przypadek "64 MiB of blanks after the amount" "<'$robocze/in'" ">/dev/null"
+{ printf '1\n1'; head -c $((mib64 / 2)) /dev/zero | LC_ALL=C sed 's/\x0/\xc2\xa0/g'; echo; } \
+  > "$robocze/in"
+przypadek "64 MiB of no-break spaces after the amount" "<'$robocze/in'" ">/dev/null"
 { printf '7\n'; linia x; } > "$robocze/in"
 przypadek "64 MiB word at the repeat answer" "<'$robocze/in'" ">/dev/null"
 { printf '7\nnie\n'; linia x; } > "$robocze/in"

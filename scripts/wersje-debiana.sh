@@ -18,7 +18,7 @@ polecenie=$(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmak
 # wpis VERSION DISTRIBUTION EXTRA TEXT: a changelog entry as Debian's tools write them.
 wpis() {
   printf 'kantor (%s) %s; urgency=medium%s\n\n  * %s\n\n' "$1" "$2" "$3" "$4"
-  printf ' -- Debian Uploader <uploader@example.org>  Mon, 01 Feb 2027 10:00:00 +0000\n\n'
+  printf ' -- Debian Uploader <uploader@example.org>  %s\n\n' "$(LC_ALL=C date -uR)"
 }
 
 # The entries go on top of the changelog in turn, in one clone: each configures anew, and the
