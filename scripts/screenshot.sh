@@ -73,8 +73,8 @@ timeout 30 import -window "$okno" "$zrzut"
 xdotool key Return
 echo "written: $zrzut"
 if [ -n "${wpis:-}" ]; then
-  # xterm draws bold black as its colour 8, #4D4D4D; the menu's letters have pixels of it.
-  szare=$(convert "$zrzut" -format %c histogram:info:- | awk '/#4D4D4D/ { print $1 + 0 }')
+  # xterm draws bold black as its colour 8, grey50; the menu's letters have pixels of it.
+  szare=$(convert "$zrzut" -format %c histogram:info:- | awk '/#7F7F7F/ { print $1 + 0 }')
   echo "pixels of the menu's grey: ${szare:-0}"
   [ "${szare:-0}" -gt 100 ] || { echo "the menu is not drawn grey" >&2; exit 1; }
 fi
