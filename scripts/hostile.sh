@@ -25,7 +25,8 @@ przypadek() {
   /usr/bin/time -f '%x %e %M' -o "$robocze/czas" \
     bash -c "'$program' $wejscie 2>'$robocze/bledy' $wyjscie; exit \${PIPESTATUS[0]}" || true
   local status sekundy kib bledy
-  read -r status sekundy kib < "$robocze/czas"
+  # time writes its own line before the figures when the status is not 0.
+  read -r status sekundy kib < <(tail -n 1 "$robocze/czas")
   bledy=$(stat -c %s "$robocze/bledy")
   printf '%-46s %6s %7s %9s %10.1f\n' "$nazwa" "$status" "$bledy" "$sekundy" "$(awk "BEGIN { print $kib / 1024 }")"
   if [ "$status" != "$oczekiwany" ] || [ "$bledy" != 0 ]; then porazki=$((porazki + 1)); fi
