@@ -4,8 +4,10 @@
 # with this project's compiler but without this project's warnings, which are not its code's.
 # KANTOR_GTEST_ZE_ZRODEL builds from the sources even when one is installed: a cross build must
 # not link the build machine's own library.
-set(KANTOR_GTEST_ZRODLA /usr/src/googletest CACHE PATH "GoogleTest sources to build when none is installed")
-option(KANTOR_GTEST_ZE_ZRODEL "Build GoogleTest from KANTOR_GTEST_ZRODLA even if one is installed" OFF)
+set(KANTOR_GTEST_ZRODLA /usr/src/googletest
+  CACHE PATH "GoogleTest sources to build when none is installed")
+option(KANTOR_GTEST_ZE_ZRODEL
+  "Build GoogleTest from KANTOR_GTEST_ZRODLA even if one is installed" OFF)
 
 if(NOT KANTOR_GTEST_ZE_ZRODEL)
   find_package(GTest QUIET)
@@ -17,11 +19,12 @@ if(GTest_FOUND)
 elseif(EXISTS ${KANTOR_GTEST_ZRODLA}/googletest/CMakeLists.txt)
   set(jestGTest ON)
   message(STATUS "GoogleTest: built from ${KANTOR_GTEST_ZRODLA}")
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  # Not installed with the program. (Its option() would override a plain variable.)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   # SYSTEM: its headers are system headers to the tests, so they are not held to our warnings.
   add_subdirectory(${KANTOR_GTEST_ZRODLA}/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
-  set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS "" COMPILE_WARNING_AS_ERROR OFF)
+  set_target_properties(gtest gtest_main
+    PROPERTIES COMPILE_OPTIONS "" COMPILE_WARNING_AS_ERROR OFF)
 else()
   set(jestGTest OFF)
 endif()
