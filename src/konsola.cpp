@@ -1,5 +1,6 @@
 #include "konsola.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <limits>
@@ -86,13 +87,14 @@ bool wezOdstep(std::istream& wejscie) {
     wejscie.ignore();
     return true;
   }
-  for (const std::string_view spacja : twardeSpacje) {
-    if (dalejJest(wejscie, spacja)) {
-      wejscie.ignore(static_cast<std::streamsize>(spacja.size()));
-      return true;
-    }
+  const auto* const spacja =
+      std::find_if(twardeSpacje.begin(), twardeSpacje.end(),
+                   [&](std::string_view wzor) { return dalejJest(wejscie, wzor); });
+  if (spacja == twardeSpacje.end()) {
+    return false;
   }
-  return false;
+  wejscie.ignore(static_cast<std::streamsize>(spacja->size()));
+  return true;
 }
 
 // Whether the number just read goes on the way a Polish amount is written: a decimal comma right
