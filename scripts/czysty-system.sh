@@ -16,7 +16,8 @@ pakiety=cmake,g++,make,git,googletest,groff-base,man-db
 schowek=${KANTOR_CHROOTY:-/var/cache/kantor-chroot}
 "$zrodla/scripts/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd git
 
-# The quick start's two commands: the first builds and starts the program, the second runs the tests.
+# The quick start's two commands: the first builds and starts the program, the second runs the
+# tests.
 mapfile -t polecenia < <(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B')
 [ ${#polecenia[@]} = 2 ] || { echo "no two quick-start commands in README.md" >&2; exit 1; }
 
@@ -38,8 +39,9 @@ for wydanie in "$@"; do
   obraz=$schowek/$wydanie.tar.zst
   if [ ! -s "$obraz" ] || [ -n "$(find "$obraz" -mtime +6)" ]; then
     # mmdebstrap takes the format from the name's ending, so the new one's name keeps it.
-    mmdebstrap --quiet --variant=apt --include="$pakiety" "$wydanie" "$schowek/nowy-$wydanie.tar.zst"
-    mv "$schowek/nowy-$wydanie.tar.zst" "$obraz"
+    nowy=$schowek/nowy-$wydanie.tar.zst
+    mmdebstrap --quiet --variant=apt --include="$pakiety" "$wydanie" "$nowy"
+    mv "$nowy" "$obraz"
   fi
   korzen=$robocze/$wydanie
   mkdir "$korzen"

@@ -59,7 +59,8 @@ bez_uwag desktop-file-validate "$korzen/usr/share/applications/kantor.desktop"
 # The launcher runs a script of the package, which runs the packaged program.
 okno=$(sed -n 's/^Exec=//p' "$korzen/usr/share/applications/kantor.desktop")
 [ -x "$korzen$okno" ] || { echo "the launcher runs $okno, which the package lacks" >&2; exit 1; }
-grep -q "^program='/usr/bin/kantor'$" "$korzen$okno" || { echo "$okno runs no /usr/bin/kantor" >&2; exit 1; }
+grep -q "^program='/usr/bin/kantor'$" "$korzen$okno" ||
+  { echo "$okno runs no /usr/bin/kantor" >&2; exit 1; }
 echo "launcher: $okno, which opens /usr/bin/kantor"
 # appstreamcli says that validation was successful; a finding is a line "E:", "W:", "I:", "P:".
 appstreamcli validate --no-net --pedantic "$korzen"/usr/share/metainfo/*.xml | tee "$wynik/as"

@@ -11,8 +11,10 @@ zrodla=$(cd "$(dirname "$0")/.." && pwd)
   mandoc
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
-git clone -q "$zrodla" "$robocze/czysty"
-wersja=$(cd "$robocze/czysty" && dpkg-parsechangelog -S Version)
+klon=$robocze/klon
+git clone -q "$zrodla" "$klon"
+wersja=$(cd "$klon" && dpkg-parsechangelog -S Version)
+cp "$klon/debian/changelog" "$robocze/changelog"
 polecenie=$(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B' | tail -n 1)
 
 # wpis VERSION DISTRIBUTION EXTRA TEXT: a changelog entry as Debian's tools write them.
@@ -21,17 +23,15 @@ wpis() {
   printf ' -- Debian Uploader <uploader@example.org>  %s\n\n' "$(LC_ALL=C date -uR)"
 }
 
-# The entries go on top of the changelog in turn, in one clone: each configures anew, and the
+# The entries go on top of the changelog in turn, in the one clone: each configures anew, and the
 # build redoes what depends on the version.
-klon=$robocze/klon
-git clone -q "$robocze/czysty" "$klon"
 for przypadek in \
   "NMU|$wersja+nmu1|unstable||Non-maintainer upload." \
   "backport|$wersja~bpo12+1|bookworm-backports||Rebuild for bookworm-backports." \
   "security|$wersja+deb12u1|bookworm-security||Security update." \
   "binNMU|$wersja+b1|unstable|, binary-only=yes|Binary-only non-maintainer upload for amd64."; do
   IFS='|' read -r nazwa nowa dystrybucja dodatek tekst <<<"$przypadek"
-  { wpis "$nowa" "$dystrybucja" "$dodatek" "$tekst"; cat "$robocze/czysty/debian/changelog"; } \
+  { wpis "$nowa" "$dystrybucja" "$dodatek" "$tekst"; cat "$robocze/changelog"; } \
     > "$klon/debian/changelog"
   if ! (cd "$klon" && sh -c "$polecenie") > "$robocze/$nazwa.log" 2>&1; then
     cat "$robocze/$nazwa.log"
