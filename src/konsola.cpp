@@ -26,9 +26,9 @@ constexpr std::string_view bladNumeru =
     "\n\033[1;31;40mPodana wartość nie jest liczbą całkowitą. Spróbuj jeszcze raz.\033[0m\n";
 constexpr std::string_view bladIlosci =
     "\n\033[1;31;40mPodana wartość nie jest poprawną liczbą. Spróbuj jeszcze raz.\033[0m\n";
-// Blanks that Polish text puts between groups of digits, besides the space: the no-break space
-// (U+00A0) and the narrow no-break space (U+202F), in UTF-8.
-constexpr std::array<std::string_view, 2> twardeSpacje{"\xC2\xA0", "\xE2\x80\xAF"};
+// The blanks that may follow an amount: the space, the tab, and the no-break space (U+00A0) and
+// narrow no-break space (U+202F) that Polish text puts between groups of digits, in UTF-8.
+constexpr std::array<std::string_view, 4> odstepy{" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"};
 // The closing pause discards at most this much of the answer's line before it waits for ENTER.
 constexpr std::streamsize limitPauzy = 256;
 
@@ -79,21 +79,16 @@ bool dalejJest(std::istream& wejscie, std::string_view wzor) {
   return jest;
 }
 
-// Takes one blank: a space, a tab, or a no-break space as Polish text puts between groups of
-// digits. Returns false, taking nothing, when something else comes next.
+// Takes one of the blanks that may follow an amount. Returns false, taking nothing, when
+// something else comes next.
 bool wezOdstep(std::istream& wejscie) {
-  const int znak = wejscie.peek();
-  if (znak == ' ' || znak == '\t') {
-    wejscie.ignore();
-    return true;
-  }
-  const auto* const spacja =
-      std::find_if(twardeSpacje.begin(), twardeSpacje.end(),
+  const auto* const odstep =
+      std::find_if(odstepy.begin(), odstepy.end(),
                    [&](std::string_view wzor) { return dalejJest(wejscie, wzor); });
-  if (spacja == twardeSpacje.end()) {
+  if (odstep == odstepy.end()) {
     return false;
   }
-  wejscie.ignore(static_cast<std::streamsize>(spacja->size()));
+  wejscie.ignore(static_cast<std::streamsize>(odstep->size()));
   return true;
 }
 
