@@ -1,7 +1,11 @@
 #include "konsola.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -26,9 +30,11 @@ constexpr std::string_view bladNumeru =
     "\n\033[1;31;40mPodana wartość nie jest liczbą całkowitą. Spróbuj jeszcze raz.\033[0m\n";
 constexpr std::string_view bladIlosci =
     "\n\033[1;31;40mPodana wartość nie jest poprawną liczbą. Spróbuj jeszcze raz.\033[0m\n";
-// The blanks that may follow an amount: the space, the tab, and the no-break space (U+00A0) and
-// narrow no-break space (U+202F) that Polish text puts between groups of digits, in UTF-8.
-constexpr std::array<std::string_view, 4> odstepy{" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"};
+// The blanks that may follow an amount, in UTF-8: the tab and every Unicode space separator (the
+// space, the no-break spaces and the other widths that text puts between groups of digits).
+constexpr std::array<std::string_view, 18> odstepy{
+    " ",      "\t",     "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+    "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"};
 // The closing pause discards at most this much of the answer's line before it waits for ENTER.
 constexpr std::streamsize limitPauzy = 256;
 
@@ -63,10 +69,9 @@ bool pasuje(int znak, char wzorzec) {
 }
 
 // Whether the input goes on with `wzor`, in which '0' stands for any digit. Nothing is taken: the
-// bytes that match are put back. Only bytes that match are read, so this never waits for input
-// beyond the first byte that differs, nor beyond a line feed. (A pipe cannot put back bytes read
-// before its buffer was refilled: where the stream's buffer ends among the matching bytes, those
-// stay taken. That can only shorten what the answer read after an amount gets.)
+// bytes that match are put back, which the console's input buffer allows for up to
+// BuforWejscia::cofanie of them however its reads were split. Only bytes that match are read, so
+// this never waits for input beyond the first byte that differs, nor beyond a line feed.
 bool dalejJest(std::istream& wejscie, std::string_view wzor) {
   std::streambuf& bufor = *wejscie.rdbuf();
   std::size_t zgodne = 0;
@@ -93,15 +98,15 @@ bool wezOdstep(std::istream& wejscie) {
 }
 
 // Whether the number just read goes on the way a Polish amount is written: a decimal comma right
-// after it (12,5), or after blanks a group of digits (1 000) or a decimal comma and a digit
-// (12 ,5). Taking only its first part would price the amount far too low, so such a line is
-// refused. The blanks after the number are taken here; whatever read comes next would skip the
-// plain ones anyway, and a no-break space counts as one of them.
+// after it (12,5), a dot and another group of digits (1.000.000), or after blanks a group of
+// digits (1 000) or a decimal comma and a digit (12 ,5). Taking only its first part would price
+// the amount far too low, so such a line is refused. The blanks after the number are taken here;
+// whatever read comes next would skip the plain ones anyway, and the other spaces count as them.
 bool zapisanaPoPolsku(std::istream& wejscie) {
   if (!wejscie.good()) {  // the number ran up to the end of the input
     return false;
   }
-  if (wejscie.peek() == ',') {
+  if (wejscie.peek() == ',' || dalejJest(wejscie, ".0")) {
     return true;
   }
   if (!wezOdstep(wejscie)) {
@@ -112,7 +117,48 @@ bool zapisanaPoPolsku(std::istream& wejscie) {
   return dalejJest(wejscie, "0") || dalejJest(wejscie, ",0");
 }
 
+// The longest look-ahead is a blank of three bytes; the console's input buffer must put it back.
+constexpr std::size_t najdluzszyOdstep = [] {
+  std::size_t najdluzszy = 0;
+  for (const std::string_view odstep : odstepy) {
+    najdluzszy = std::max(najdluzszy, odstep.size());
+  }
+  return najdluzszy;
+}();
+static_assert(najdluzszyOdstep <= BuforWejscia::cofanie);
+
 }  // namespace
+
+BuforWejscia::BuforWejscia(std::size_t rozmiar) : bufor(cofanie + rozmiar) {
+  setg(bufor.data(), bufor.data(), bufor.data());
+}
+
+BuforWejscia::int_type BuforWejscia::underflow() {
+  if (gptr() < egptr()) {
+    return traits_type::to_int_type(*gptr());
+  }
+  // The last bytes handed out go in front of the new ones, where sungetc can reach them.
+  const auto zachowane = std::min(static_cast<std::size_t>(gptr() - eback()), cofanie);
+  char* const nowe = bufor.data() + cofanie;
+  std::memmove(nowe - zachowane, gptr() - zachowane, zachowane);
+  const std::size_t przeczytane = pobierz(nowe, bufor.size() - cofanie);
+  setg(nowe - zachowane, nowe, nowe + przeczytane);
+  return przeczytane == 0 ? traits_type::eof() : traits_type::to_int_type(*nowe);
+}
+
+std::size_t BuforDeskryptora::pobierz(char* dokad, std::size_t ile) {
+  for (;;) {
+    const ssize_t przeczytane = ::read(deskryptor, dokad, ile);
+    if (przeczytane >= 0) {
+      return static_cast<std::size_t>(przeczytane);
+    }
+    // A signal that interrupts the wait is no end of the input; any other failure (a directory,
+    // a closed descriptor, an I/O error) is.
+    if (errno != EINTR) {
+      return 0;
+    }
+  }
+}
 
 bool wczytajNumerOperacji(Konsola& konsola) {
   for (;;) {

@@ -14,7 +14,15 @@ constexpr const char* bladNumeru = "nie jest liczbą całkowitą";
 constexpr const char* bladIlosci = "nie jest poprawną liczbą";
 constexpr const char* zachetaNumeru = "Podaj numer operacji (1-6): ";
 
-TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
+// Every table runs twice: with the input there at once, and with it arriving one byte per read,
+// which must not change a value, a refusal or what is left for the next read.
+class Wczytywanie : public ::testing::TestWithParam<Podawanie> {};
+using NumerOperacji = Wczytywanie;
+using IloscWaluty = Wczytywanie;
+using Odpowiedz = Wczytywanie;
+using PauzaKoncowa = Wczytywanie;
+
+TEST_P(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
   const struct {
     const char* wejscie;
     int numer;
@@ -30,7 +38,7 @@ TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
       {"2147483647\n", INT_MAX},
   };
   for (const auto& p : przypadki) {
-    Sesja sesja(std::string(p.wejscie) + "reszta");
+    Sesja sesja(std::string(p.wejscie) + "reszta", GetParam());
     ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << p.wejscie;
     EXPECT_EQ(wyborUzytkownika, p.numer) << p.wejscie;
     EXPECT_EQ(sesja.ile(zachetaNumeru), 1) << p.wejscie;
@@ -40,12 +48,12 @@ TEST(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
   }
 }
 
-TEST(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
+TEST_P(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
   const char* odrzucane[] = {
       "3 ", "3\t", "3abc", "3.5",   "3,5",        "abc",         "-",
       "+",  "- 3", "3\r",  "3\x01", "2147483648", "-2147483649", "99999999999999999999"};
   for (const char* wiersz : odrzucane) {
-    Sesja sesja(std::string(wiersz) + " więcej\n5\n");
+    Sesja sesja(std::string(wiersz) + " więcej\n5\n", GetParam());
     ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << wiersz;
     EXPECT_EQ(wyborUzytkownika, 5) << wiersz;
     EXPECT_EQ(sesja.ile(bladNumeru), 1) << wiersz;
@@ -54,7 +62,7 @@ TEST(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
   }
 }
 
-TEST(NumerOperacji, EndsWithoutComplaintWhenTheInputEnds) {
+TEST_P(NumerOperacji, EndsWithoutComplaintWhenTheInputEnds) {
   // Only a refused line that a line feed ends is answered, and only then is the menu shown again.
   const struct {
     const char* wejscie;
@@ -65,14 +73,14 @@ TEST(NumerOperacji, EndsWithoutComplaintWhenTheInputEnds) {
       {"  42", 0, 1}, {"abc", 0, 1},     {"3 ", 0, 1}, {"3abc", 0, 1}, {"abc\n-", 1, 2},
   };
   for (const auto& p : przypadki) {
-    Sesja sesja(p.wejscie);
+    Sesja sesja(p.wejscie, GetParam());
     EXPECT_FALSE(wczytajNumerOperacji(sesja.konsola)) << p.wejscie;
     EXPECT_EQ(sesja.ile(bladNumeru), p.bledy) << p.wejscie;
     EXPECT_EQ(sesja.ile(zachetaNumeru), p.zachety) << p.wejscie;
   }
 }
 
-TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
+TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
   const struct {
     const char* wejscie;
     float ilosc;
@@ -112,10 +120,20 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
        "5\n"},
       {"12 \t \n", 12.0F, "\n"},
       {"12  ", 12.0F, ""},
+      // Characters next to the space separators in Unicode are no blanks: zero width space, line
+      // separator, word joiner, ideographic comma.
+      {"12\u200Babc\n", 12.0F, "\u200Babc\n"},
+      {"12 \u2028 5\n", 12.0F, "\u2028 5\n"},
+      {"12\u2060000\n", 12.0F, "\u2060000\n"},
+      {"12 \u3001\n", 12.0F, "\u3001\n"},
+      // A dot is the decimal point; one more, without a digit after it, ends the number.
       {"1.000\n", 1.0F, "\n"},
+      {"12.\n", 12.0F, "\n"},
+      {"12.abc\n", 12.0F, "abc\n"},
+      {"12.5.\n", 12.5F, ".\n"},
   };
   for (const auto& p : przypadki) {
-    Sesja sesja(p.wejscie);
+    Sesja sesja(p.wejscie, GetParam());
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << p.wejscie;
     EXPECT_EQ(iloscWaluty, p.ilosc) << p.wejscie;
     EXPECT_EQ(sesja.reszta(), p.reszta) << p.wejscie;
@@ -123,16 +141,18 @@ TEST(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
   }
 }
 
-TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
+TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
   const char* odrzucane[] = {
       "abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan",
       // Written the Polish way: a decimal comma, or digits grouped by blanks.
       "12,5", "12,", "1,000", "1e3,5", "-0,5", "1 000", "2\t500", "12 345,67", "1 2 3", "7  \t 1",
       "1 9", "5 999",
       // The same with no-break spaces, and a decimal comma after blanks.
-      "1\u00A0000", "1\u202F000", "12\u00A0345,67", "1\u00A0 000", "12 ,5", "12\t,0", "12  ,9"};
+      "1\u00A0000", "1\u202F000", "12\u00A0345,67", "1\u00A0 000", "12 ,5", "12\t,0", "12  ,9",
+      // Groups of digits divided by dots: no one number.
+      "1.000.000", "12.5.3", "1e3.5", "12..5"};
   for (const char* wiersz : odrzucane) {
-    Sesja sesja(std::string(wiersz) + " 3\n7\n");
+    Sesja sesja(std::string(wiersz) + " 3\n7\n", GetParam());
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
     EXPECT_EQ(iloscWaluty, 7.0F) << wiersz;
     EXPECT_EQ(sesja.ile(bladIlosci), 1) << wiersz;
@@ -141,29 +161,50 @@ TEST(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
   }
 }
 
-TEST(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
-  for (const char* tekst :
-       {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000", "12 ,5"}) {
-    Sesja sesja(tekst);
+TEST_P(IloscWaluty, TakesEverySpaceSeparatorAndTheTabAsABlank) {
+  // Unicode's space separators (general category Zs), as text may put them between groups of
+  // digits, and the tab.
+  for (const char* odstep :
+       {" ", "\t", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+        "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"}) {
+    const std::string wiele = std::string(odstep) + odstep;
+    Sesja slowo("12" + wiele + "tak\n", GetParam());
+    ASSERT_TRUE(wczytajIloscWaluty(slowo.konsola, "Ile? ")) << odstep;
+    EXPECT_EQ(iloscWaluty, 12.0F) << odstep;
+    EXPECT_EQ(slowo.reszta(), "tak\n") << odstep;
+
+    for (const std::string& grupy : {"1" + wiele + "000", "12" + std::string(odstep) + ",5"}) {
+      Sesja sesja(grupy + "\n7\n", GetParam());
+      ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << grupy;
+      EXPECT_EQ(iloscWaluty, 7.0F) << grupy;
+      EXPECT_EQ(sesja.ile(bladIlosci), 1) << grupy;
+    }
+  }
+}
+
+TEST_P(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
+  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000",
+                            "12 ,5", "1\u3000000", "1.000.000"}) {
+    Sesja sesja(tekst, GetParam());
     EXPECT_FALSE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << tekst;
     EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << tekst;
   }
 }
 
-TEST(Odpowiedz, AsksAndTakesOneWordLeavingTheRestOfTheLine) {
+TEST_P(Odpowiedz, AsksAndTakesOneWordLeavingTheRestOfTheLine) {
   constexpr const char* pytanie = "\nCzy chcesz ponownie zakupić walutę? (tak / nie): ";
-  Sesja sesja("\n  \n tak 3\n");
+  Sesja sesja("\n  \n tak 3\n", GetParam());
   ASSERT_TRUE(wczytajOdpowiedz(sesja.konsola));
   EXPECT_EQ(odpowiedz, "tak");
   EXPECT_EQ(sesja.reszta(), " 3\n");
   EXPECT_EQ(sesja.wyjscie.str(), pytanie);
 
-  Sesja pusta(" \n\n");
+  Sesja pusta(" \n\n", GetParam());
   EXPECT_FALSE(wczytajOdpowiedz(pusta.konsola));
   EXPECT_EQ(pusta.wyjscie.str(), pytanie);
 }
 
-TEST(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {
+TEST_P(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {
   const struct {
     std::string wejscie;
     std::string reszta;
@@ -175,11 +216,20 @@ TEST(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {
       {"", ""},
   };
   for (const auto& p : przypadki) {
-    Sesja sesja(p.wejscie);
+    Sesja sesja(p.wejscie, GetParam());
     czekajNaEnter(sesja.konsola);
     EXPECT_EQ(sesja.reszta(), p.reszta) << p.wejscie.size();
     EXPECT_EQ(sesja.wyjscie.str(), "");
   }
 }
+
+std::string nazwa(const ::testing::TestParamInfo<Podawanie>& podawanie) {
+  return ::testing::PrintToString(podawanie.param);
+}
+const auto obaSposoby = ::testing::Values(Podawanie::naRaz, Podawanie::poBajcie);
+INSTANTIATE_TEST_SUITE_P(, NumerOperacji, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(, IloscWaluty, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(, Odpowiedz, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(, PauzaKoncowa, obaSposoby, nazwa);
 
 }  // namespace

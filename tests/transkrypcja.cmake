@@ -4,7 +4,8 @@
 # that takes the place of the captured one, which then stays empty. OCZEKIWANE spells the escape
 # character as the four characters \033; everything else in it stands for itself, trailing
 # blanks included. An optional EMULATOR is the program that runs PROGRAM when it was built for
-# another processor.
+# another processor. An optional PODAJNIK (the test helper podajnik) passes WEJSCIE to PROGRAM
+# through a pipe in pieces of KAWALEK bytes (default 1), each read before the next is written.
 foreach(zmienna PROGRAM WEJSCIE OCZEKIWANE WYNIK)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "transkrypcja.cmake: ${zmienna} is not set")
@@ -26,8 +27,18 @@ set(polecenie "\"$0\"")
 if(EMULATOR)
   set(polecenie "\"$2\" \"$0\"")
 endif()
+if(PODAJNIK)
+  if(NOT DEFINED KAWALEK)
+    set(KAWALEK 1)
+  endif()
+  set(polecenie "\"$3\" -k ${KAWALEK} ${polecenie}")
+  if(EMULATOR)  # the helper is built for the same processor as the program
+    set(polecenie "\"$2\" ${polecenie}")
+  endif()
+endif()
 execute_process(
   COMMAND sh -c "exec ${polecenie} ${przekierowanie}" "${PROGRAM}" "${WEJSCIE}" "${EMULATOR}"
+    "${PODAJNIK}"
   OUTPUT_FILE "${WYNIK}.wynik"
   ERROR_VARIABLE bledy
   RESULT_VARIABLE status

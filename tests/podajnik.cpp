@@ -1,0 +1,153 @@
+// Feeds its standard input to a command through a pipe in pieces, as a slow writer does: each
+// piece is written only once the command has read the one before it, so every read the command
+// makes ends where a piece ends. Exits with the command's status (128 + the signal that ended it).
+//
+// Usage: podajnik [-k BYTES] [-t SECONDS] [-v] COMMAND [ARGUMENT...]
+//   -k  bytes per piece (default 1: one byte per read);
+//   -t  stop feeding after this many seconds and close the pipe, as if the input ended there;
+//   -v  say on standard error how many bytes were fed, in how many seconds.
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+struct Ustawienia {
+  std::size_t kawalek = 1;
+  std::optional<std::chrono::duration<double>> limit;
+  bool raport = false;
+  char** polecenie = nullptr;
+};
+
+std::optional<Ustawienia> ustawienia(int argc, char** argv) {
+  Ustawienia wynik;
+  int opcja = 0;
+  while ((opcja = getopt(argc, argv, "+k:t:v")) != -1) {
+    if (opcja == 'k') {
+      wynik.kawalek = std::strtoul(optarg, nullptr, 10);
+    } else if (opcja == 't') {
+      wynik.limit = std::chrono::duration<double>(std::strtod(optarg, nullptr));
+    } else if (opcja == 'v') {
+      wynik.raport = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (optind >= argc || wynik.kawalek == 0) {
+    return std::nullopt;
+  }
+  wynik.polecenie = argv + optind;
+  return wynik;
+}
+
+// The command, started with the read end of a pipe as its standard input.
+class Polecenie {
+ public:
+  explicit Polecenie(char** polecenie) {
+    if (pipe(rura) != 0) {
+      return;
+    }
+    pid = fork();
+    if (pid == 0) {
+      dup2(rura[0], STDIN_FILENO);
+      close(rura[0]);
+      close(rura[1]);
+      execvp(polecenie[0], polecenie);
+      _exit(127);
+    }
+    // The read end stays open here too, to see how much the command has not read yet; a write
+    // after the command has gone then fails with EPIPE instead of a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+
+  [[nodiscard]] bool uruchomione() const { return pid > 0; }
+
+  // Writes `kawalek` whole; false when the command no longer reads.
+  bool napisz(std::string_view kawalek) {
+    while (!kawalek.empty()) {
+      const ssize_t napisane = write(rura[1], kawalek.data(), kawalek.size());
+      if (napisane < 0) {
+        return false;
+      }
+      kawalek.remove_prefix(static_cast<std::size_t>(napisane));
+    }
+    return true;
+  }
+
+  // Waits until the command has read everything written, or has ended (false).
+  bool czekajNaOproznienie() {
+    for (;;) {
+      int nieprzeczytane = 0;
+      if (ioctl(rura[0], FIONREAD, &nieprzeczytane) != 0 || nieprzeczytane == 0) {
+        return true;
+      }
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        zakonczone = true;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+  }
+
+  // Closes the pipe, so that the command's input ends, and returns its exit status.
+  int zakoncz() {
+    close(rura[1]);
+    close(rura[0]);
+    if (!zakonczone) {
+      waitpid(pid, &status, 0);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  int rura[2] = {-1, -1};
+  pid_t pid = -1;
+  int status = 0;
+  bool zakonczone = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto opcje = ustawienia(argc, argv);
+  if (!opcje) {
+    std::cerr << "usage: podajnik [-k BYTES] [-t SECONDS] [-v] COMMAND [ARGUMENT...]\n";
+    return 2;
+  }
+  const std::string tekst{std::istreambuf_iterator<char>(std::cin),
+                          std::istreambuf_iterator<char>()};
+  Polecenie polecenie(opcje->polecenie);
+  if (!polecenie.uruchomione()) {
+    std::perror("podajnik");
+    return 2;
+  }
+  const auto poczatek = Zegar::now();
+  std::size_t podane = 0;
+  while (podane < tekst.size() && (!opcje->limit || Zegar::now() - poczatek < *opcje->limit)) {
+    const std::string_view kawalek =
+        std::string_view(tekst).substr(podane, std::min(opcje->kawalek, tekst.size() - podane));
+    if (!polecenie.napisz(kawalek) || !polecenie.czekajNaOproznienie()) {
+      break;
+    }
+    podane += kawalek.size();
+  }
+  const int status = polecenie.zakoncz();
+  if (opcje->raport) {
+    const std::chrono::duration<double> czas = Zegar::now() - poczatek;
+    std::cerr << "podajnik: " << podane << " bytes fed in " << czas.count() << " s\n";
+  }
+  return status;
+}
