@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs the built program on hostile inputs and outputs and prints, for each, its exit status,
-# the bytes it wrote to standard error, wall seconds and peak memory. Fails unless every run
-# exits with status 0 (141 where a reader closes the pipe early: SIGPIPE ends the program, as it
-# ends any filter) and writes nothing to standard error.
+# the bytes it wrote to standard error, wall and CPU seconds and peak memory. Fails unless every
+# run exits with status 0 (141 where a reader closes the pipe early: SIGPIPE ends the program, as
+# it ends any filter) and writes nothing to standard error. The input that a slow writer gives a
+# byte at a time comes through the test helper build/tests/podajnik.
 # Usage: scripts/hostile.sh [PROGRAM]   (default build/kantor; build it first)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+podajnik=$zrodla/build/tests/podajnik
+[ -x "$podajnik" ] || { echo "no $podajnik: build the tests first" >&2; exit 2; }
 "$zrodla/scripts/doinstaluj.sh" time
 
 robocze=$(mktemp -d)
@@ -15,24 +18,26 @@ trap 'rm -rf "$robocze"' EXIT
 mib64=$((64 * 1024 * 1024))
 linia() { head -c "$mib64" /dev/zero | tr '\0' "$1"; printf '\n'; }
 
-# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION [STATUS]: one run, one row of the table;
-# the run must end with STATUS (default 0). STDOUT-REDIRECTION may be a pipe to a reader.
+# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION [STATUS [WRITER]]: one run, one row of the
+# table; the run must end with STATUS (default 0). STDOUT-REDIRECTION may be a pipe to a reader.
+# WRITER, a command line, starts the measured program and feeds it standard input itself.
 porazki=0
 przypadek() {
-  local nazwa=$1 wejscie=$2 wyjscie=$3 oczekiwany=${4:-0}
+  local nazwa=$1 wejscie=$2 wyjscie=$3 oczekiwany=${4:-0} pisarz=${5:-}
   # The redirections are made inside the measured process, so a closed stream stays closed; the
   # status is the program's, as the shell reports it (128 + the signal that ended it).
-  /usr/bin/time -f '%x %e %M' -o "$robocze/czas" \
+  $pisarz /usr/bin/time -f '%x %e %M %U %S' -o "$robocze/czas" \
     bash -c "'$program' $wejscie 2>'$robocze/bledy' $wyjscie; exit \${PIPESTATUS[0]}" || true
-  local status sekundy kib bledy
+  local status sekundy kib uzytkownik system bledy
   # time writes its own line before the figures when the status is not 0.
-  read -r status sekundy kib < <(tail -n 1 "$robocze/czas")
+  read -r status sekundy kib uzytkownik system < <(tail -n 1 "$robocze/czas")
   bledy=$(stat -c %s "$robocze/bledy")
-  printf '%-46s %6s %7s %9s %10.1f\n' "$nazwa" "$status" "$bledy" "$sekundy" "$(awk "BEGIN { print $kib / 1024 }")"
+  printf '%-52s %6s %7s %7s %6.2f %9.1f\n' "$nazwa" "$status" "$bledy" "$sekundy" \
+    "$(awk "BEGIN { print $uzytkownik + $system }")" "$(awk "BEGIN { print $kib / 1024 }")"
   if [ "$status" != "$oczekiwany" ] || [ "$bledy" != 0 ]; then porazki=$((porazki + 1)); fi
 }
 
-printf '%-46s %6s %7s %9s %10s\n' case status stderr "wall s" "peak MiB"
+printf '%-52s %6s %7s %7s %6s %9s\n' case status stderr "wall s" "CPU s" "peak MiB"
 linia 1 > "$robocze/in"
 przypadek "64 MiB of digits at the operation number" "<'$robocze/in'" ">/dev/null"
 { printf '1\n'; linia 1; } > "$robocze/in"
@@ -42,6 +47,11 @@ przypadek "64 MiB of blanks after the amount" "<'$robocze/in'" ">/dev/null"
 { printf '1\n1'; head -c $((mib64 / 2)) /dev/zero | LC_ALL=C sed 's/\x0/\xc2\xa0/g'; echo; } \
   > "$robocze/in"
 przypadek "64 MiB of no-break spaces after the amount" "<'$robocze/in'" ">/dev/null"
+# The same, written a byte at a time, each byte once the program has read the one before, for
+# 3 seconds: every look-ahead crosses a read. The program must keep up with the writer and wait
+# for each byte, not spin: its CPU seconds stay well below the wall seconds.
+przypadek "the same a byte per read for 3 s (podajnik -k 1 -t 3)" "" ">/dev/null" 0 \
+  "$podajnik -k 1 -t 3 -v" < "$robocze/in" 2> "$robocze/podajnik"
 { printf '7\n'; linia x; } > "$robocze/in"
 przypadek "64 MiB word at the repeat answer" "<'$robocze/in'" ">/dev/null"
 { printf '7\nnie\n'; linia x; } > "$robocze/in"
@@ -62,6 +72,8 @@ przypadek "stdout closed" "<'$robocze/in'" ">&-"
 awk 'BEGIN { for (i = 0; i < 100000; i++) print "1\n100\ntak" }' > "$robocze/in"
 przypadek "stdout a pipe its reader closes (| head -c 1)" "<'$robocze/in'" \
   "| head -c 1 >/dev/null" 141
+
+sed 's/^podajnik: /byte per read: /' "$robocze/podajnik"
 
 if [ "$porazki" != 0 ]; then
   echo "$porazki case(s) did not end with the status expected and a silent stderr" >&2

@@ -1,4 +1,5 @@
-// Runs the whole dialogue on arbitrary bytes and checks what any screen it writes must satisfy.
+// Runs the whole dialogue on arbitrary bytes and checks what any screen it writes must satisfy,
+// and that the bytes give the same screen when they arrive one per read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "dialog.h"
+#include "wsparcie.h"
 
 namespace {
 
@@ -128,10 +130,19 @@ bool poprawneWyniki(std::string_view tekst) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  std::istringstream wejscie(std::string(dane, dane + rozmiar));
+  const std::string bajty(dane, dane + rozmiar);
+  std::istringstream wejscie(bajty);
   std::ostringstream wyjscie;
   prowadzDialog(wejscie, wyjscie);  // a hang here is reported by the fuzzer's -timeout
   const std::string tekst = wyjscie.str();
+
+  PoBajcie poBajcie(bajty);
+  std::istream wejscieBajtami(&poBajcie);
+  std::ostringstream wyjscieBajtami;
+  prowadzDialog(wejscieBajtami, wyjscieBajtami);
+  if (wyjscieBajtami.str() != tekst) {
+    naruszenie("the same bytes arriving one per read give the same dialogue", tekst);
+  }
 
   constexpr std::string_view poczatek = "\n\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m\n\n";
   if (tekst.compare(0, poczatek.size(), poczatek) != 0) {
