@@ -1,14 +1,19 @@
 # The release, as debian/changelog states it: the one place where a version and date are written
 # by hand. An entry's first line is "kantor (VERSION) DISTRIBUTION; urgency=...", its closing line
 # " -- NAME <ADDRESS>  Wed, 16 Dec 2026 04:02:46 +0000". Sets, from the newest entry:
-#   wersjaPakietu   the whole version, as the package is installed (1.0.1+b1, 1.0.1~bpo12+1);
+#   wersjaPakietu   the whole version, as the package is installed (1.0.1+b1, 1:1.0.1~bpo12+1);
 #   dataPakietu     its date (2026-12-16);
-#   wersjaWydania   its upstream release, MAJOR.MINOR.PATCH, for CMake (1.0.1);
-# and from the newest entry that is a release of the project's own, plain MAJOR.MINOR.PATCH (not a
-# rebuild, non-maintainer upload, backport or security update made of one by Debian):
-#   wydanieProjektu and dataWydaniaProjektu.
-set(dziennikZmian ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
-file(STRINGS ${dziennikZmian} wiersze REGEX "^kantor \\(|^ -- ")
+#   wersjaWydania   its upstream release, MAJOR.MINOR.PATCH after any epoch, for CMake (1.0.1);
+# and from the newest entry that is a release of the project's own, MAJOR.MINOR.PATCH with or
+# without an epoch (not a rebuild, non-maintainer upload, backport or security update made of one
+# by Debian, which append to the version):
+#   wydanieProjektu (without the epoch, as the AppStream metadata names it) and
+#   dataWydaniaProjektu.
+# Another changelog can be read by setting dziennikZmian to its path first.
+if(NOT DEFINED dziennikZmian)
+  set(dziennikZmian ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
+endif()
+file(STRINGS ${dziennikZmian} wiersze REGEX "^kantor \\(|^ -- " ENCODING UTF-8)
 
 # dataWpisu(PODPIS ZMIENNA): sets ZMIENNA to the date of an entry's closing line as YYYY-MM-DD.
 set(miesiace Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
@@ -28,20 +33,37 @@ endfunction()
 
 set(wersjaPakietu "")
 set(wydanieProjektu "")
+set(wersja "")  # of the entry whose closing line comes next
 foreach(wiersz IN LISTS wiersze)
   if(wiersz MATCHES "^kantor \\(([^)]+)\\) ")
+    if(NOT wersja STREQUAL "")
+      message(FATAL_ERROR "${dziennikZmian}: the entry of ${wersja} has no closing line")
+    endif()
     set(wersja ${CMAKE_MATCH_1})
-  elseif(wersjaPakietu STREQUAL "")  # the newest entry's closing line
-    set(wersjaPakietu ${wersja})
-    dataWpisu("${wiersz}" dataPakietu)
+    continue()
   endif()
-  if(wiersz MATCHES "^ -- " AND wersja MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
-    set(wydanieProjektu ${wersja})
-    dataWpisu("${wiersz}" dataWydaniaProjektu)
+  if(wersja STREQUAL "")
+    message(FATAL_ERROR "${dziennikZmian}: a closing line without an entry: \"${wiersz}\"")
+  endif()
+  dataWpisu("${wiersz}" data)
+  if(wersjaPakietu STREQUAL "")
+    set(wersjaPakietu ${wersja})
+    set(dataPakietu ${data})
+  endif()
+  if(wersja MATCHES "^([0-9]+:)?([0-9]+\\.[0-9]+\\.[0-9]+)$")
+    set(wydanieProjektu ${CMAKE_MATCH_2})
+    set(dataWydaniaProjektu ${data})
     break()
   endif()
+  set(wersja "")
 endforeach()
 
+if(wersjaPakietu STREQUAL "" AND NOT wersja STREQUAL "")
+  message(FATAL_ERROR "${dziennikZmian}: the entry of ${wersja} has no closing line")
+endif()
+if(wersjaPakietu STREQUAL "")
+  message(FATAL_ERROR "${dziennikZmian}: no entry \"kantor (VERSION) ...\"")
+endif()
 # The upstream part: after an epoch, before a Debian revision; its MAJOR.MINOR.PATCH start.
 if(NOT wersjaPakietu MATCHES "^([0-9]+:)?([0-9]+\\.[0-9]+\\.[0-9]+)")
   message(FATAL_ERROR
