@@ -21,8 +21,10 @@ class BuforWejscia : public std::streambuf {
  public:
   /// Bytes that can always be put back: as many as the console input ever looks ahead.
   static constexpr std::size_t cofanie = 3;
+  /// Bytes asked for by one read.
+  static constexpr std::size_t rozmiarOdczytu = std::size_t{64} * 1024;
 
-  explicit BuforWejscia(std::size_t rozmiar = std::size_t{1} << 16);
+  explicit BuforWejscia(std::size_t rozmiar = rozmiarOdczytu);
 
  protected:
   /// Reads at most `ile` bytes into `dokad` and returns how many; 0 at the end of the input or

@@ -227,9 +227,9 @@ std::string nazwa(const ::testing::TestParamInfo<Podawanie>& podawanie) {
   return ::testing::PrintToString(podawanie.param);
 }
 const auto obaSposoby = ::testing::Values(Podawanie::naRaz, Podawanie::poBajcie);
-INSTANTIATE_TEST_SUITE_P(, NumerOperacji, obaSposoby, nazwa);
-INSTANTIATE_TEST_SUITE_P(, IloscWaluty, obaSposoby, nazwa);
-INSTANTIATE_TEST_SUITE_P(, Odpowiedz, obaSposoby, nazwa);
-INSTANTIATE_TEST_SUITE_P(, PauzaKoncowa, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(Wejscie, NumerOperacji, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(Wejscie, IloscWaluty, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(Wejscie, Odpowiedz, obaSposoby, nazwa);
+INSTANTIATE_TEST_SUITE_P(Wejscie, PauzaKoncowa, obaSposoby, nazwa);
 
 }  // namespace

@@ -49,7 +49,7 @@ inline void PrintTo(Podawanie podawanie, std::ostream* wyjscie) {
   *wyjscie << (podawanie == Podawanie::naRaz ? "AllAtOnce" : "OneBytePerRead");
 }
 
-inline std::unique_ptr<std::streambuf> bufor(const std::string& tekst, Podawanie podawanie) {
+inline std::unique_ptr<std::streambuf> nowyBufor(const std::string& tekst, Podawanie podawanie) {
   if (podawanie == Podawanie::poBajcie) {
     return std::make_unique<PoBajcie>(tekst);
   }
@@ -64,7 +64,7 @@ struct Sesja {
   Konsola konsola{wejscie, wyjscie};
 
   explicit Sesja(const std::string& tekst, Podawanie podawanie = Podawanie::naRaz)
-      : zrodlo(bufor(tekst, podawanie)), wejscie(zrodlo.get()) {}
+      : zrodlo(nowyBufor(tekst, podawanie)), wejscie(zrodlo.get()) {}
 
   /// The input not read yet.
   std::string reszta() {
