@@ -31,9 +31,11 @@ function(przypadek nazwa dziennik oczekiwane)
     COMMAND ${CMAKE_COMMAND} "-DDZIENNIK=${ROBOCZY}/${nazwa}/changelog" -P "${CMAKE_CURRENT_LIST_FILE}"
     ERROR_VARIABLE wynik)
   string(REGEX REPLACE "\n+$" "" wynik "${wynik}")
-  # An error is "CMake Error at FILE:LINE (message):\n  TEXT": compare its text, on one line.
-  string(REGEX REPLACE "^CMake Error at [^\n]*\n +" "" wynik "${wynik}")
-  string(REGEX REPLACE "\n *" " " wynik "${wynik}")
+  # An error is "CMake Error at FILE:LINE (message):" and its text, wrapped and indented where
+  # CMake likes: compare the text, its blanks and line ends run together into single spaces.
+  string(REGEX REPLACE "^CMake Error at [^\n]*\n" "" wynik "${wynik}")
+  string(REGEX REPLACE "[ \n]+" " " wynik "${wynik}")
+  string(STRIP "${wynik}" wynik)
   string(FIND "${wynik}" "${oczekiwane}" gdzie)
   if(NOT gdzie EQUAL 0)
     set(porazki "${porazki}${nazwa}:\n  expected: ${oczekiwane}\n  got:      ${wynik}\n"
