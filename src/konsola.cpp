@@ -1,11 +1,7 @@
 #include "konsola.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -129,8 +125,12 @@ static_assert(najdluzszyOdstep <= BuforWejscia::cofanie);
 
 }  // namespace
 
-BuforWejscia::BuforWejscia(std::size_t rozmiar) : bufor(cofanie + rozmiar) {
-  setg(bufor.data(), bufor.data(), bufor.data());
+BuforWejscia::BuforWejscia(std::streambuf& podstawa) : zrodlo(podstawa) {
+  // The get area starts after room for the bytes kept, so that there are always that many to copy
+  // in front of the next read; these first ones are never handed out.
+  std::fill_n(bufor.begin(), cofanie, '\0');
+  char* const poczatek = bufor.data() + cofanie;
+  setg(poczatek, poczatek, poczatek);
 }
 
 BuforWejscia::int_type BuforWejscia::underflow() {
@@ -140,24 +140,19 @@ BuforWejscia::int_type BuforWejscia::underflow() {
   // The last bytes handed out go in front of the new ones, where sungetc can reach them.
   const auto zachowane = std::min(static_cast<std::size_t>(gptr() - eback()), cofanie);
   char* const nowe = bufor.data() + cofanie;
-  std::memmove(nowe - zachowane, gptr() - zachowane, zachowane);
-  const std::size_t przeczytane = pobierz(nowe, bufor.size() - cofanie);
-  setg(nowe - zachowane, nowe, nowe + przeczytane);
-  return przeczytane == 0 ? traits_type::eof() : traits_type::to_int_type(*nowe);
-}
-
-std::size_t BuforDeskryptora::pobierz(char* dokad, std::size_t ile) {
-  for (;;) {
-    const ssize_t przeczytane = ::read(deskryptor, dokad, ile);
-    if (przeczytane >= 0) {
-      return static_cast<std::size_t>(przeczytane);
-    }
-    // A signal that interrupts the wait is no end of the input; any other failure (a directory,
-    // a closed descriptor, an I/O error) is.
-    if (errno != EINTR) {
-      return 0;
-    }
+  std::array<char, cofanie> ostatnie{};
+  std::copy_n(gptr() - cofanie, cofanie, ostatnie.begin());
+  std::copy(ostatnie.begin(), ostatnie.end(), bufor.begin());
+  setg(nowe - zachowane, nowe, nowe);
+  // Waits for the source's next read, then takes just what it brought: a terminal or a pipe is
+  // never kept waiting for more than the user has typed.
+  if (traits_type::eq_int_type(zrodlo.sgetc(), traits_type::eof())) {
+    return traits_type::eof();
   }
+  const auto gotowe = std::clamp(zrodlo.in_avail(), std::streamsize{1},
+                                 static_cast<std::streamsize>(rozmiarOdczytu));
+  setg(nowe - zachowane, nowe, nowe + zrodlo.sgetn(nowe, gotowe));
+  return traits_type::to_int_type(*nowe);
 }
 
 bool wczytajNumerOperacji(Konsola& konsola) {

@@ -1,11 +1,11 @@
 // Console input: every read from the user, with its prompt, validation and recovery.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <iosfwd>
 #include <streambuf>
 #include <string_view>
-#include <vector>
 
 /// The pair of streams the dialogue talks through.
 struct Konsola {
@@ -13,39 +13,27 @@ struct Konsola {
   std::ostream& wyjscie;
 };
 
-/// The reading of the console's input. The amount entry looks a few bytes past a number and puts
-/// them back; a stream can put back only what its buffer still holds, and a pipe, a slow writer or
-/// a raw terminal ends a read at any byte. So this buffer keeps the last bytes it handed out in
-/// front of each new read, and the same bytes give the same dialogue however they arrive.
-class BuforWejscia : public std::streambuf {
+/// Standard input as the console reads it: a stream buffer over another one (in the program, that
+/// of std::cin), which hands out what each read of its source brought. The amount entry looks a
+/// few bytes past a number and puts them back; a stream can put back only what its buffer still
+/// holds, and a pipe, a slow writer or a raw terminal ends a read at any byte. So this buffer
+/// keeps the last bytes it handed out in front of each new read, and the same bytes give the same
+/// dialogue however they arrive.
+class BuforWejscia final : public std::streambuf {
  public:
   /// Bytes that can always be put back: as many as the console input ever looks ahead.
   static constexpr std::size_t cofanie = 3;
-  /// Bytes asked for by one read.
-  static constexpr std::size_t rozmiarOdczytu = std::size_t{64} * 1024;
 
-  explicit BuforWejscia(std::size_t rozmiar = rozmiarOdczytu);
+  explicit BuforWejscia(std::streambuf& podstawa);
 
  protected:
-  /// Reads at most `ile` bytes into `dokad` and returns how many; 0 at the end of the input or
-  /// when it cannot be read.
-  virtual std::size_t pobierz(char* dokad, std::size_t ile) = 0;
-  int_type underflow() final;
+  int_type underflow() override;
 
  private:
-  std::vector<char> bufor;
-};
+  static constexpr std::size_t rozmiarOdczytu = 8192;
 
-/// The console's input read from a file descriptor (standard input: 0).
-class BuforDeskryptora final : public BuforWejscia {
- public:
-  explicit BuforDeskryptora(int numer) : deskryptor(numer) {}
-
- protected:
-  std::size_t pobierz(char* dokad, std::size_t ile) override;
-
- private:
-  int deskryptor;
+  std::streambuf& zrodlo;
+  std::array<char, cofanie + rozmiarOdczytu> bufor;
 };
 
 /// Shows the menu and asks for an operation number until an integer ending its line is typed;

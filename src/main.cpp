@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <iostream>
 
 #include "dialog.h"
@@ -7,12 +5,12 @@
 
 // Arguments and environment are ignored: the whole program is the dialogue on the standard streams.
 int main() {
-  // Nothing here uses C stdio, so standard output may keep a buffer of its own rather than write
-  // through C's, several times faster.
+  // Nothing here uses C stdio, so the streams may keep buffers of their own: a character read is
+  // then a buffer access rather than a getc and ungetc, several times faster on long lines.
   std::ios_base::sync_with_stdio(false);
-  // Standard input is read through the console's own buffer, which can put back the bytes that the
+  // Standard input is read through the console's buffer, which can put back the bytes that the
   // amount entry looks ahead at, wherever a read of the pipe or terminal ended.
-  BuforDeskryptora bufor(STDIN_FILENO);
+  BuforWejscia bufor(*std::cin.rdbuf());
   std::istream wejscie(&bufor);
   prowadzDialog(wejscie, std::cout);
   return 0;

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <istream>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -21,24 +20,34 @@ inline int wystapienia(const std::string& tekst, const std::string& szukany) {
   return razy;
 }
 
-/// The program's input buffer over a text that arrives one byte per read, as from a pipe that a
-/// slow writer fills a byte at a time: every look-ahead crosses the end of a read.
-class PoBajcie final : public BuforWejscia {
+/// A text as a pipe that a slow writer fills one byte at a time gives it: each read brings the
+/// next byte alone, and nothing read before it can be put back.
+class RuraPoBajcie final : public std::streambuf {
  public:
-  explicit PoBajcie(std::string calosc) : tekst(std::move(calosc)) {}
+  explicit RuraPoBajcie(std::string calosc) : tekst(std::move(calosc)) {}
 
  protected:
-  std::size_t pobierz(char* dokad, std::size_t ile) override {
-    if (pozycja == tekst.size() || ile == 0) {
-      return 0;
+  int_type underflow() override {
+    if (pozycja == tekst.size()) {
+      return traits_type::eof();
     }
-    *dokad = tekst[pozycja++];
-    return 1;
+    znak = tekst[pozycja++];
+    setg(&znak, &znak, &znak + 1);
+    return traits_type::to_int_type(znak);
   }
 
  private:
   std::string tekst;
   std::size_t pozycja = 0;
+  char znak = 0;
+};
+
+/// The program's reading of a text that arrives over such a pipe: every look-ahead crosses a read.
+struct PoBajcie {
+  explicit PoBajcie(std::string tekst) : rura(std::move(tekst)) {}
+
+  RuraPoBajcie rura;
+  BuforWejscia bufor{rura};
 };
 
 /// How the input reaches the console: all at once, or one byte per read.
@@ -49,22 +58,19 @@ inline void PrintTo(Podawanie podawanie, std::ostream* wyjscie) {
   *wyjscie << (podawanie == Podawanie::naRaz ? "AllAtOnce" : "OneBytePerRead");
 }
 
-inline std::unique_ptr<std::streambuf> nowyBufor(const std::string& tekst, Podawanie podawanie) {
-  if (podawanie == Podawanie::poBajcie) {
-    return std::make_unique<PoBajcie>(tekst);
-  }
-  return std::make_unique<std::stringbuf>(tekst, std::ios_base::in);
-}
-
 /// A console over a given input text, with what it wrote and what it left unread.
 struct Sesja {
-  std::unique_ptr<std::streambuf> zrodlo;
+  std::stringbuf calosc;
+  PoBajcie poBajcie;
   std::istream wejscie;
   std::ostringstream wyjscie;
   Konsola konsola{wejscie, wyjscie};
 
   explicit Sesja(const std::string& tekst, Podawanie podawanie = Podawanie::naRaz)
-      : zrodlo(nowyBufor(tekst, podawanie)), wejscie(zrodlo.get()) {}
+      : calosc(tekst, std::ios_base::in),
+        poBajcie(tekst),
+        wejscie(podawanie == Podawanie::naRaz ? static_cast<std::streambuf*>(&calosc)
+                                              : &poBajcie.bufor) {}
 
   /// The input not read yet.
   std::string reszta() {

@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   const std::string tekst = wyjscie.str();
 
   PoBajcie poBajcie(bajty);
-  std::istream wejscieBajtami(&poBajcie);
+  std::istream wejscieBajtami(&poBajcie.bufor);
   std::ostringstream wyjscieBajtami;
   prowadzDialog(wejscieBajtami, wyjscieBajtami);
   if (wyjscieBajtami.str() != tekst) {
