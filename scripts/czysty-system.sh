@@ -59,7 +59,7 @@ for wydanie in "$@"; do
   w_chroocie "$korzen" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
     { cat "$robocze/testy.log"; exit 1; }
   grep -E '^-- GoogleTest|tests passed|\(Skipped\)' "$robocze/testy.log"
-  for wymagany in 'Terminal\.' 'IloscWaluty\.' 'transkrypcja\.' 'instalacja'; do
+  for wymagany in 'Terminal\.' 'Wejscie/IloscWaluty\.' 'transkrypcja\.' 'instalacja'; do
     grep -Eq "Test +#[0-9]+: $wymagany.* Passed" "$robocze/testy.log" ||
       { echo "no test $wymagany passed in the fresh system" >&2; exit 1; }
   done
