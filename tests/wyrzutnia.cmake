@@ -14,15 +14,14 @@ foreach(zmienna BUDOWA ROBOCZY PREFIKS KATALOG_BIN KATALOG_LIBEXEC KATALOG_DANYC
 endforeach()
 file(REMOVE_RECURSE "${ROBOCZY}")
 
-# Stand-ins for the two terminals, each writing its arguments, one a line, beside itself.
+# Stand-ins for the two terminals, each writing its arguments, one a line, beside itself: the
+# folder xterm holds both, the folder x-terminal-emulator only that one.
 set(atrapa "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.argumenty\"\n")
-foreach(atrapy IN ITEMS xterm x-terminal-emulator)
-  file(MAKE_DIRECTORY "${ROBOCZY}/${atrapy}")
-  file(WRITE "${ROBOCZY}/${atrapy}/x-terminal-emulator" "${atrapa}")
-  file(CHMOD "${ROBOCZY}/${atrapy}/x-terminal-emulator" PERMISSIONS OWNER_READ OWNER_EXECUTE)
+foreach(plik IN ITEMS xterm/xterm xterm/x-terminal-emulator
+    x-terminal-emulator/x-terminal-emulator)
+  file(WRITE "${ROBOCZY}/${plik}" "${atrapa}")
+  file(CHMOD "${ROBOCZY}/${plik}" PERMISSIONS OWNER_READ OWNER_EXECUTE)
 endforeach()
-file(COPY "${ROBOCZY}/xterm/x-terminal-emulator" DESTINATION "${ROBOCZY}/xterm/kopia")
-file(RENAME "${ROBOCZY}/xterm/kopia/x-terminal-emulator" "${ROBOCZY}/xterm/xterm")
 
 # sciezkaZExec(WARTOSC ZMIENNA): the one argument an Exec value holds, its escapes undone.
 function(sciezkaZExec wartosc zmienna)
