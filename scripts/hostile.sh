@@ -18,15 +18,17 @@ trap 'rm -rf "$robocze"' EXIT
 mib64=$((64 * 1024 * 1024))
 linia() { head -c "$mib64" /dev/zero | tr '\0' "$1"; printf '\n'; }
 
-# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION [STATUS [WRITER]]: one run, one row of the
-# table; the run must end with STATUS (default 0). STDOUT-REDIRECTION may be a pipe to a reader.
-# WRITER, a command line, starts the measured program and feeds it standard input itself.
+# przypadek NAME STDIN-REDIRECTION STDOUT-REDIRECTION [STATUS [WRITER...]]: one run, one row of
+# the table; the run must end with STATUS (default 0). STDOUT-REDIRECTION may be a pipe to a
+# reader. WRITER, a command and its arguments, starts the measured program and feeds it standard
+# input itself.
 porazki=0
 przypadek() {
-  local nazwa=$1 wejscie=$2 wyjscie=$3 oczekiwany=${4:-0} pisarz=${5:-}
+  local nazwa=$1 wejscie=$2 wyjscie=$3 oczekiwany=${4:-0}
+  local pisarz=("${@:5}")
   # The redirections are made inside the measured process, so a closed stream stays closed; the
   # status is the program's, as the shell reports it (128 + the signal that ended it).
-  $pisarz /usr/bin/time -f '%x %e %M %U %S' -o "$robocze/czas" \
+  "${pisarz[@]}" /usr/bin/time -f '%x %e %M %U %S' -o "$robocze/czas" \
     bash -c "'$program' $wejscie 2>'$robocze/bledy' $wyjscie; exit \${PIPESTATUS[0]}" || true
   local status sekundy kib uzytkownik system bledy
   # time writes its own line before the figures when the status is not 0.
@@ -51,7 +53,7 @@ przypadek "64 MiB of no-break spaces after the amount" "<'$robocze/in'" ">/dev/n
 # 3 seconds: every look-ahead crosses a read. The program must keep up with the writer and wait
 # for each byte, not spin: its CPU seconds stay well below the wall seconds.
 przypadek "the same a byte per read for 3 s (podajnik -k 1 -t 3)" "" ">/dev/null" 0 \
-  "$podajnik -k 1 -t 3 -v" < "$robocze/in" 2> "$robocze/podajnik"
+  "$podajnik" -k 1 -t 3 -v < "$robocze/in" 2> "$robocze/podajnik"
 { printf '7\n'; linia x; } > "$robocze/in"
 przypadek "64 MiB word at the repeat answer" "<'$robocze/in'" ">/dev/null"
 { printf '7\nnie\n'; linia x; } > "$robocze/in"
