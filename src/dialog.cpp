@@ -46,11 +46,6 @@ bool jestObecne() {
 }  // namespace
 
 void prowadzDialog(std::istream& wejscie, std::ostream& wyjscie) {
-  // Every run starts from the initial state, so the dialogue can be run again in one process.
-  wyborUzytkownika = 0;
-  iloscWaluty = 0.0F;
-  odpowiedz.clear();
-
   Konsola konsola{wejscie, wyjscie};
   do {
     if (!przebieg(konsola)) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <streambuf>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "wsparcie.h"
 
@@ -12,12 +15,6 @@ namespace {
 
 constexpr const char* baner = "=== KANTOR WYMIANY WALUT ===";
 constexpr const char* pozegnanie = "Naciśnij ENTER, aby zakończyć...";
-
-std::string dialog(const std::string& wejscie) {
-  Sesja sesja(wejscie);
-  prowadzDialog(sesja.wejscie, sesja.wyjscie);
-  return sesja.wyjscie.str();
-}
 
 TEST(Dialog, YesWordsStartAnotherPass) {
   for (const char* slowo :
@@ -37,28 +34,36 @@ TEST(Dialog, AnyOtherAnswerClosesTheDialogue) {
   }
 }
 
-TEST(Dialog, RunsAlikeEachTimeInOneProcess) {
-  const std::string sesja = "1\n100\ntak\n8\nnie\n\n";
-  const std::string pierwszy = dialog(sesja);
-  EXPECT_EQ(dialog(sesja), pierwszy);
-  // An answer left from an earlier run never starts a pass of this one.
-  EXPECT_EQ(wystapienia(dialog("7\n"), baner), 1);
+// Every transcript's input, and dialogues in which the input may end after an amount and each
+// kind of blank, inside a character of two or three bytes, after a comma or after a dot.
+std::vector<std::string> dialogi() {
+  std::vector<std::string> wynik{
+      "1\n12 \t\u00A0\u3000tak\n4\n5,5\n5 ,\nt\n6\n1.000.0\n2.5x\nnie\n\n",
+      "2\n7\u2009000\n7\xE2\x80\n3\n8 \xC2\n",
+  };
+  for (const auto& plik : std::filesystem::directory_iterator(KANTOR_TRANSKRYPCJE)) {
+    if (plik.path().extension() == ".in") {
+      std::ifstream wejscie(plik.path(), std::ios::binary);
+      wynik.emplace_back(std::istreambuf_iterator<char>(wejscie), std::istreambuf_iterator<char>());
+    }
+  }
+  return wynik;
 }
 
-// Input that fails outright, as a read error would.
-class ZepsuteWejscie : public std::streambuf {
- protected:
-  int_type underflow() override { throw std::ios_base::failure("read error"); }
-};
+class KoniecWejscia : public ::testing::TestWithParam<Podawanie> {};
 
-TEST(Dialog, EndsWhenReadingFails) {
-  ZepsuteWejscie bufor;
-  std::istream wejscie(&bufor);
-  std::ostringstream wyjscie;
-  prowadzDialog(wejscie, wyjscie);
-  const std::string tekst = wyjscie.str();
-  EXPECT_EQ(wystapienia(tekst, "Podaj numer operacji (1-6): \n"), 1);
-  EXPECT_EQ(tekst.substr(tekst.size() - 3), ": \n");
+// Wherever the input ends or a read fails, and whatever would come after, the dialogue is that of
+// a file holding the bytes before it.
+TEST_P(KoniecWejscia, GivesTheDialogueOfTheBytesBeforeIt) {
+  for (const std::string& tekst : dialogi()) {
+    for (std::size_t ciecie = 0; ciecie <= tekst.size(); ++ciecie) {
+      ASSERT_EQ(dialog(tekst, ciecie, GetParam()), dialogZPliku(tekst.substr(0, ciecie)))
+          << "input before the end: " << ::testing::PrintToString(tekst.substr(0, ciecie));
+    }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Wejscie, KoniecWejscia, ::testing::ValuesIn(kazdePodawanie),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

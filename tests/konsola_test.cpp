@@ -14,8 +14,9 @@ constexpr const char* bladNumeru = "nie jest liczbą całkowitą";
 constexpr const char* bladIlosci = "nie jest poprawną liczbą";
 constexpr const char* zachetaNumeru = "Podaj numer operacji (1-6): ";
 
-// Every table runs twice: with the input there at once, and with it arriving one byte per read,
-// which must not change a value, a refusal or what is left for the next read.
+// Every table runs with its input there at once and arriving one byte per read, and ending for
+// good, with a Ctrl-D followed by more, or with a failing read followed by more: none of that may
+// change a value, a refusal or what is left for the next read.
 class Wczytywanie : public ::testing::TestWithParam<Podawanie> {};
 using NumerOperacji = Wczytywanie;
 using IloscWaluty = Wczytywanie;
@@ -49,11 +50,13 @@ TEST_P(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
 }
 
 TEST_P(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
-  const char* odrzucane[] = {
-      "3 ", "3\t", "3abc", "3.5",   "3,5",        "abc",         "-",
-      "+",  "- 3", "3\r",  "3\x01", "2147483648", "-2147483649", "99999999999999999999"};
-  for (const char* wiersz : odrzucane) {
-    Sesja sesja(std::string(wiersz) + " więcej\n5\n", GetParam());
+  const std::string odrzucane[] = {
+      "3 ", "3\t", "3abc", "3.5", "3,5", "abc", "-", "+", "- 3", "3\r", "3\x01", "2147483648",
+      "-2147483649", "99999999999999999999",
+      // Longer than the closing pause's limit, and than one read of the input buffer.
+      "3" + std::string(20000, 'x')};
+  for (const std::string& wiersz : odrzucane) {
+    Sesja sesja(wiersz + " więcej\n5\n", GetParam());
     ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << wiersz;
     EXPECT_EQ(wyborUzytkownika, 5) << wiersz;
     EXPECT_EQ(sesja.ile(bladNumeru), 1) << wiersz;
@@ -120,6 +123,9 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
        "5\n"},
       {"12 \t \n", 12.0F, "\n"},
       {"12  ", 12.0F, ""},
+      // A lead byte as the input's last byte is put back, and is what the next read gets.
+      {"12\xC2", 12.0F, "\xC2"},
+      {"12 \xE2\x80", 12.0F, "\xE2\x80"},
       // Characters next to the space separators in Unicode are no blanks: zero width space, line
       // separator, word joiner, ideographic comma.
       {"12\u200Babc\n", 12.0F, "\u200Babc\n"},
@@ -142,7 +148,8 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
 }
 
 TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
-  const char* odrzucane[] = {
+  using namespace std::string_literals;
+  const std::string odrzucane[] = {
       "abc", "1e39", "-1e39", "12e", "12e+", "12E-", ".", "-", "e5", "inf", "nan",
       // Written the Polish way: a decimal comma, or digits grouped by blanks.
       "12,5", "12,", "1,000", "1e3,5", "-0,5", "1 000", "2\t500", "12 345,67", "1 2 3", "7  \t 1",
@@ -150,9 +157,13 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       // The same with no-break spaces, and a decimal comma after blanks.
       "1\u00A0000", "1\u202F000", "12\u00A0345,67", "1\u00A0 000", "12 ,5", "12\t,0", "12  ,9",
       // Groups of digits divided by dots: no one number.
-      "1.000.000", "12.5.3", "1e3.5", "12..5"};
-  for (const char* wiersz : odrzucane) {
-    Sesja sesja(std::string(wiersz) + " 3\n7\n", GetParam());
+      "1.000.000", "12.5.3", "1e3.5", "12..5",
+      // A digit after blanks is enough, whatever follows it.
+      "1 5\0"s,
+      // Longer than the closing pause's limit, and than one read of the input buffer.
+      "x" + std::string(20000, '5')};
+  for (const std::string& wiersz : odrzucane) {
+    Sesja sesja(wiersz + " 3\n7\n", GetParam());
     ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << wiersz;
     EXPECT_EQ(iloscWaluty, 7.0F) << wiersz;
     EXPECT_EQ(sesja.ile(bladIlosci), 1) << wiersz;
@@ -223,13 +234,10 @@ TEST_P(PauzaKoncowa, DiscardsAtMost256CharactersBeforeTheEnter) {
   }
 }
 
-std::string nazwa(const ::testing::TestParamInfo<Podawanie>& podawanie) {
-  return ::testing::PrintToString(podawanie.param);
-}
-const auto obaSposoby = ::testing::Values(Podawanie::naRaz, Podawanie::poBajcie);
-INSTANTIATE_TEST_SUITE_P(Wejscie, NumerOperacji, obaSposoby, nazwa);
-INSTANTIATE_TEST_SUITE_P(Wejscie, IloscWaluty, obaSposoby, nazwa);
-INSTANTIATE_TEST_SUITE_P(Wejscie, Odpowiedz, obaSposoby, nazwa);
-INSTANTIATE_TEST_SUITE_P(Wejscie, PauzaKoncowa, obaSposoby, nazwa);
+const auto sposoby = ::testing::ValuesIn(kazdePodawanie);
+INSTANTIATE_TEST_SUITE_P(Wejscie, NumerOperacji, sposoby, ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Wejscie, IloscWaluty, sposoby, ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Wejscie, Odpowiedz, sposoby, ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Wejscie, PauzaKoncowa, sposoby, ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Runs the whole dialogue on arbitrary bytes and checks what any screen it writes must satisfy,
-// and that the bytes give the same screen when they arrive one per read.
+// that the bytes give the same screen when they arrive one per read, and that an end or a read
+// error halfway gives the screen of the first half.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -130,18 +131,19 @@ bool poprawneWyniki(std::string_view tekst) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+  // A hang in any dialogue is reported by the fuzzer's -timeout.
   const std::string bajty(dane, dane + rozmiar);
-  std::istringstream wejscie(bajty);
-  std::ostringstream wyjscie;
-  prowadzDialog(wejscie, wyjscie);  // a hang here is reported by the fuzzer's -timeout
-  const std::string tekst = wyjscie.str();
+  const std::string tekst = dialogZPliku(bajty);
 
-  PoBajcie poBajcie(bajty);
-  std::istream wejscieBajtami(&poBajcie.bufor);
-  std::ostringstream wyjscieBajtami;
-  prowadzDialog(wejscieBajtami, wyjscieBajtami);
-  if (wyjscieBajtami.str() != tekst) {
+  if (dialog(bajty, rozmiar, {Odczyty::poBajcie, Koniec::trwaly}) != tekst) {
     naruszenie("the same bytes arriving one per read give the same dialogue", tekst);
+  }
+  // The input ends halfway, by a Ctrl-D or a failing read, with the rest after it: the dialogue
+  // is that of the first half.
+  const std::size_t polowa = rozmiar / 2;
+  const Koniec koniec = rozmiar % 2 == 0 ? Koniec::potemDalej : Koniec::blad;
+  if (dialog(bajty, polowa, {Odczyty::poBajcie, koniec}) != dialogZPliku(bajty.substr(0, polowa))) {
+    naruszenie("an end or a read error halfway gives the dialogue of the first half", tekst);
   }
 
   constexpr std::string_view poczatek = "\n\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m\n\n";
