@@ -2,10 +2,14 @@
 // piece is written only once the command has read the one before it, so every read the command
 // makes ends where a piece ends. Exits with the command's status (128 + the signal that ended it).
 //
-// Usage: podajnik [-k BYTES] [-t SECONDS] [-v] COMMAND [ARGUMENT...]
+// Usage: podajnik [-k BYTES] [-t SECONDS] [-n] [-v] COMMAND [ARGUMENT...]
 //   -k  bytes per piece (default 1: one byte per read);
 //   -t  stop feeding after this many seconds and close the pipe, as if the input ended there;
+//   -n  instead, put the whole input in the pipe before the command starts and leave the pipe
+//       non-blocking and open until the command ends: once the command has read it all, its next
+//       read fails with EAGAIN (at most 64 KiB, what a pipe holds);
 //   -v  say on standard error how many bytes were fed, in how many seconds.
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +23,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -29,17 +34,20 @@ struct Ustawienia {
   std::size_t kawalek = 1;
   std::optional<std::chrono::duration<double>> limit;
   bool raport = false;
+  bool nieblokujaca = false;
   char** polecenie = nullptr;
 };
 
 std::optional<Ustawienia> ustawienia(int argc, char** argv) {
   Ustawienia wynik;
   int opcja = 0;
-  while ((opcja = getopt(argc, argv, "+k:t:v")) != -1) {
+  while ((opcja = getopt(argc, argv, "+k:t:nv")) != -1) {
     if (opcja == 'k') {
       wynik.kawalek = std::strtoul(optarg, nullptr, 10);
     } else if (opcja == 't') {
       wynik.limit = std::chrono::duration<double>(std::strtod(optarg, nullptr));
+    } else if (opcja == 'n') {
+      wynik.nieblokujaca = true;
     } else if (opcja == 'v') {
       wynik.raport = true;
     } else {
@@ -53,12 +61,24 @@ std::optional<Ustawienia> ustawienia(int argc, char** argv) {
   return wynik;
 }
 
-// The command, started with the read end of a pipe as its standard input.
+// The command, started with the read end of a pipe as its standard input; `zawczasu` is in the
+// pipe before it starts, and with `nieblokujaca` the pipe does not block the command's reads.
 class Polecenie {
  public:
-  explicit Polecenie(char** polecenie) {
+  Polecenie(char** polecenie, std::string_view zawczasu, bool nieblokujaca) {
     if (pipe(rura) != 0) {
       return;
+    }
+    if (!zawczasu.empty()) {
+      // Written whole now: a pipe holds 64 KiB, and a larger input would block here.
+      fcntl(rura[1], F_SETFL, O_NONBLOCK);
+      if (write(rura[1], zawczasu.data(), zawczasu.size()) !=
+          static_cast<ssize_t>(zawczasu.size())) {
+        return;
+      }
+    }
+    if (nieblokujaca) {
+      fcntl(rura[0], F_SETFL, O_NONBLOCK);
     }
     pid = fork();
     if (pid == 0) {
@@ -106,8 +126,14 @@ class Polecenie {
   int zakoncz() {
     close(rura[1]);
     close(rura[0]);
+    return czekaj();
+  }
+
+  // Waits for the command to end, the pipe still open, and returns its exit status.
+  int czekaj() {
     if (!zakonczone) {
       waitpid(pid, &status, 0);
+      zakonczone = true;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
@@ -129,10 +155,17 @@ int main(int argc, char** argv) {
   }
   const std::string tekst{std::istreambuf_iterator<char>(std::cin),
                           std::istreambuf_iterator<char>()};
-  Polecenie polecenie(opcje->polecenie);
+  Polecenie polecenie(opcje->polecenie,
+                      opcje->nieblokujaca ? std::string_view(tekst) : std::string_view(),
+                      opcje->nieblokujaca);
   if (!polecenie.uruchomione()) {
     std::perror("podajnik");
     return 2;
+  }
+  if (opcje->nieblokujaca) {
+    const int status = polecenie.czekaj();
+    polecenie.zakoncz();
+    return status;
   }
   const auto poczatek = Zegar::now();
   std::size_t podane = 0;

@@ -171,4 +171,21 @@ TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
   }
 }
 
+TEST(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
+  // The first Ctrl-D sends the line as typed; the second, on the line now empty, is the end of
+  // the input, however the amount goes on: with its digits, blanks, a no-break space or the
+  // first bytes of a character.
+  for (const std::string kwota :
+       {"12", "12 ", "12\u00A0", "12 \t\u2009", "12\xC2", "12 \xE2\x80"}) {
+    Terminal terminal;
+    ASSERT_TRUE(terminal.uruchomiony());
+    ASSERT_TRUE(terminal.wpisz("1\r"));
+    ASSERT_TRUE(terminal.czekaPo("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
+    ASSERT_TRUE(terminal.wpisz(kwota + "\x04\x04"));
+    ASSERT_TRUE(terminal.czekajNa("\033[1;32;40m51.72zł\033[0m.\r\n")) << terminal.ekran;
+    ASSERT_TRUE(terminal.czekajNa("(tak / nie): \r\n")) << terminal.ekran;
+    EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
+  }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 # character as the four characters \033; everything else in it stands for itself, trailing
 # blanks included. An optional EMULATOR is the program that runs PROGRAM when it was built for
 # another processor. An optional PODAJNIK (the test helper podajnik) passes WEJSCIE to PROGRAM
-# through a pipe in pieces of KAWALEK bytes (default 1), each read before the next is written.
+# through a pipe in pieces of KAWALEK bytes (default 1), each read before the next is written; or,
+# with NIEBLOKUJACE set, all at once through a non-blocking pipe that stays open, so that the input
+# ends with a read that fails (EAGAIN).
 foreach(zmienna PROGRAM WEJSCIE OCZEKIWANE WYNIK)
   if(NOT DEFINED ${zmienna})
     message(FATAL_ERROR "transkrypcja.cmake: ${zmienna} is not set")
@@ -31,7 +33,11 @@ if(PODAJNIK)
   if(NOT DEFINED KAWALEK)
     set(KAWALEK 1)
   endif()
-  set(polecenie "\"$3\" -k ${KAWALEK} ${polecenie}")
+  set(podawanie "-k ${KAWALEK}")
+  if(NIEBLOKUJACE)
+    set(podawanie "-n")
+  endif()
+  set(polecenie "\"$3\" ${podawanie} ${polecenie}")
   if(EMULATOR)  # the helper is built for the same processor as the program
     set(polecenie "\"$2\" ${polecenie}")
   endif()
