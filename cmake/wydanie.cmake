@@ -3,7 +3,6 @@
 # " -- NAME <ADDRESS>  Wed, 16 Dec 2026 04:02:46 +0000". Sets, from the newest entry:
 #   wersjaPakietu   the whole version, as the package is installed (1.0.1+b1, 1:1.0.1~bpo12+1);
 #   dataPakietu     its date (2026-12-16);
-#   wersjaWydania   its upstream release, MAJOR.MINOR.PATCH after any epoch, for CMake (1.0.1);
 # and from the newest entry that is a release of the project's own, MAJOR.MINOR.PATCH with or
 # without an epoch (not a rebuild, non-maintainer upload, backport or security update made of one
 # by Debian, which append to the version):
@@ -64,12 +63,6 @@ endif()
 if(wersjaPakietu STREQUAL "")
   message(FATAL_ERROR "${dziennikZmian}: no entry \"kantor (VERSION) ...\"")
 endif()
-# The upstream part: after an epoch, before a Debian revision; its MAJOR.MINOR.PATCH start.
-if(NOT wersjaPakietu MATCHES "^([0-9]+:)?([0-9]+\\.[0-9]+\\.[0-9]+)")
-  message(FATAL_ERROR
-    "${dziennikZmian}: the newest version \"${wersjaPakietu}\" does not start MAJOR.MINOR.PATCH")
-endif()
-set(wersjaWydania ${CMAKE_MATCH_2})
 if(wydanieProjektu STREQUAL "")
   message(FATAL_ERROR "${dziennikZmian}: no release MAJOR.MINOR.PATCH of the project's own")
 endif()

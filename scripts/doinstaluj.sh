@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Installs those of the named Debian packages that are not installed yet (with sudo unless root).
-# Usage: scripts/doinstaluj.sh PACKAGE...
+# Installs those of the named Debian packages that are not installed yet (with sudo unless root);
+# with --zaleznosci-budowania first, also the build dependencies that debian/control states, when
+# dpkg-checkbuilddeps finds any missing.
+# Usage: scripts/doinstaluj.sh [--zaleznosci-budowania] PACKAGE...
 set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/.." && pwd)
+budowania=false
+if [ "${1:-}" = --zaleznosci-budowania ]; then
+  budowania=true
+  shift
+  set -- dpkg-dev "$@"  # dpkg-checkbuilddeps
+fi
 brakujace=()
 for pakiet in "$@"; do
   dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'ok installed' || brakujace+=("$pakiet")
 done
-((${#brakujace[@]})) || exit 0
 sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${brakujace[@]}"
+zaktualizowane=false
+apt() {
+  $zaktualizowane || $sudo apt-get update -qq
+  zaktualizowane=true
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "$@" -y -qq --no-install-recommends
+}
+((${#brakujace[@]} == 0)) || apt install "${brakujace[@]}"
+if $budowania && ! (cd "$zrodla" && dpkg-checkbuilddeps) 2>/dev/null; then
+  apt build-dep "$zrodla"
+fi

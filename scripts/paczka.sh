@@ -52,9 +52,16 @@ bez_uwag blhc --all --debian "$wynik/paczka.log"
 korzen=$wynik/korzen
 rm -rf "$korzen"
 dpkg -x "$wynik/kantor_${wersja}_$architektura.deb" "$korzen"
-# Control-flow protection cannot show on this Debian release: its C start files carry no such
-# marks, so every binary linked with them lacks it whatever the flags. The rest must pass.
-hardening-check --nocfprotection "$korzen/usr/bin/kantor"
+# Two of hardening-check's lines cannot pass for reasons that are not the program's:
+# - control-flow protection: this Debian release's C start files carry no such marks, so every
+#   binary linked with them lacks it whatever the flags;
+# - fortification: the program calls memset and memmove (a value-initialised array, a copy of a
+#   few bytes) with sizes known only at run time, which no _FORTIFY_SOURCE can check, so the line
+#   finds them unprotected; its manual page calls this a false alarm. That -D_FORTIFY_SOURCE=2
+#   reached every compile is what blhc checked above, and lintian, which leaves these functions
+#   out of its own fortification check, finds nothing.
+# The rest must pass.
+hardening-check --nocfprotection --nofortify "$korzen/usr/bin/kantor"
 bez_uwag desktop-file-validate "$korzen/usr/share/applications/kantor.desktop"
 # The launcher runs a script of the package, which runs the packaged program.
 okno=$(sed -n 's/^Exec=//p' "$korzen/usr/share/applications/kantor.desktop")

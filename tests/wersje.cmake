@@ -1,13 +1,13 @@
 # Reads a table of changelog heads with cmake/wydanie.cmake, each in a cmake process of its own,
-# and checks what it makes of each: the package's version and date, the upstream release for
-# CMake, the project's own release and its date, or the error a malformed changelog gets.
+# and checks what it makes of each: the package's version and date, the project's own release and
+# its date, or the error a malformed changelog gets.
 # ROBOCZY is a folder to work in. Run with DZIENNIK set, it instead reads that changelog and
 # prints what it read, one line: that is the process each row runs.
 cmake_minimum_required(VERSION 3.25)
 if(DEFINED DZIENNIK)
   set(dziennikZmian "${DZIENNIK}")
   include("${CMAKE_CURRENT_LIST_DIR}/../cmake/wydanie.cmake")
-  message("${wersjaPakietu} ${dataPakietu} ${wersjaWydania} ${wydanieProjektu} "
+  message("${wersjaPakietu} ${dataPakietu} ${wydanieProjektu} "
     "${dataWydaniaProjektu}")
   return()
 endif()
@@ -48,10 +48,10 @@ set(wydanie "")
 wpis(wydanie 1.0.3 09)
 wpis(wydanie 1.0.2 08)
 
-przypadek(plain "${wydanie}" "1.0.3 2026-12-09 1.0.3 1.0.3 2026-12-09")
+przypadek(plain "${wydanie}" "1.0.3 2026-12-09 1.0.3 2026-12-09")
 set(dziennik "")
 wpis(dziennik 1:1.0.3 10)
-przypadek(epoch "${dziennik}${wydanie}" "1:1.0.3 2026-12-10 1.0.3 1.0.3 2026-12-10")
+przypadek(epoch "${dziennik}${wydanie}" "1:1.0.3 2026-12-10 1.0.3 2026-12-10")
 foreach(rodzaj IN ITEMS "binNMU|+b1|, binary-only=yes" "NMU|+nmu1|" "backport|~bpo12+1|"
     "security|+deb12u1|")
   string(REPLACE "|" ";" rodzaj "${rodzaj}")
@@ -61,25 +61,21 @@ foreach(rodzaj IN ITEMS "binNMU|+b1|, binary-only=yes" "NMU|+nmu1|" "backport|~b
   set(dziennik "")
   wpis(dziennik 1.0.3${przyrostek} 12 "${dodatek}")
   przypadek(${nazwa} "${dziennik}${wydanie}"
-    "1.0.3${przyrostek} 2026-12-12 1.0.3 1.0.3 2026-12-09")
+    "1.0.3${przyrostek} 2026-12-12 1.0.3 2026-12-09")
 endforeach()
 set(dziennik "")
 wpis(dziennik 1:1.0.3+b1 12 ", binary-only=yes")
 wpis(dziennik 1:1.0.3 10)
-przypadek(epoch_binNMU "${dziennik}${wydanie}" "1:1.0.3+b1 2026-12-12 1.0.3 1.0.3 2026-12-10")
+przypadek(epoch_binNMU "${dziennik}${wydanie}" "1:1.0.3+b1 2026-12-12 1.0.3 2026-12-10")
 set(dziennik "")
 wpis(dziennik 1.0.3+deb12u1+b1 15 ", binary-only=yes")
 wpis(dziennik 1.0.3+deb12u1 14)
 wpis(dziennik 1.0.3~bpo12+1 13)
 przypadek(several_down "${dziennik}${wydanie}"
-  "1.0.3+deb12u1+b1 2026-12-15 1.0.3 1.0.3 2026-12-09")
+  "1.0.3+deb12u1+b1 2026-12-15 1.0.3 2026-12-09")
 
 # Malformed changelogs.
 przypadek(empty "" "${d}empty/changelog: no entry \"kantor (VERSION) ...\"")
-set(dziennik "")
-wpis(dziennik 1.0 10)
-przypadek(two_numbers "${dziennik}${wydanie}"
-  "${d}two_numbers/changelog: the newest version \"1.0\" does not start MAJOR.MINOR.PATCH")
 przypadek(no_date "kantor (1.0.3) unstable; urgency=medium\n\n  * Zmiana.\n\n -- Ktoś <k@example.org>\n"
   "${d}no_date/changelog: no date in \" -- Ktoś <k@example.org>\"")
 przypadek(no_closing_line "kantor (1.0.4) unstable; urgency=medium\n\n  * Zmiana.\n\n${wydanie}"
