@@ -3,14 +3,18 @@
 # the bytes it wrote to standard error, wall and CPU seconds and peak memory. Fails unless every
 # run exits with status 0 (141 where a reader closes the pipe early: SIGPIPE ends the program, as
 # it ends any filter) and writes nothing to standard error. The input that a slow writer gives a
-# byte at a time comes through the test helper build/tests/podajnik.
+# byte at a time, and a non-blocking one, come through the test helper build/tests/podajnik; a
+# read that fails, through the test library build/tests/libprzerwa_odczytu.so, preloaded.
 # Usage: scripts/hostile.sh [PROGRAM]   (default build/kantor; build it first)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
 podajnik=$zrodla/build/tests/podajnik
-[ -x "$podajnik" ] || { echo "no $podajnik: build the tests first" >&2; exit 2; }
+przerwa=$zrodla/build/tests/libprzerwa_odczytu.so
+for pomocnik in "$podajnik" "$przerwa"; do
+  [ -e "$pomocnik" ] || { echo "no $pomocnik: build the tests first" >&2; exit 2; }
+done
 "$zrodla/scripts/doinstaluj.sh" time
 
 robocze=$(mktemp -d)
@@ -67,6 +71,15 @@ przypadek "1 MiB of random bytes" "<'$robocze/in'" ">/dev/null"
 przypadek "stdin /dev/null" "</dev/null" ">/dev/null"
 przypadek "stdin closed" "<&-" ">/dev/null"
 przypadek "stdin a directory" "</" ">/dev/null"
+# A standard input left non-blocking: once the amount and a blank are read, the next read, in the
+# look-ahead after them, fails with EAGAIN.
+printf '1\n100 ' > "$robocze/in"
+przypadek "stdin non-blocking, empty after an amount and a blank" "" ">/dev/null" 0 \
+  "$podajnik" -n < "$robocze/in"
+# Reads of one byte; the sixth, in the look-ahead after "12 ", fails with EIO.
+printf '1\n12 tak\n' > "$robocze/in"
+przypadek "read error (EIO) after an amount and a blank" "<'$robocze/in'" ">/dev/null" 0 \
+  env LD_PRELOAD="$przerwa" PRZERWA_ODCZYTU=6:eio
 printf '1\n100\ntak\n7\nnie\n\n' > "$robocze/in"
 przypadek "stdout /dev/full" "<'$robocze/in'" ">/dev/full"
 przypadek "stdout closed" "<'$robocze/in'" ">&-"
