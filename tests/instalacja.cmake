@@ -2,11 +2,8 @@
 # that exactly the expected files are there and that the installed program runs the session
 # WEJSCIE giving exactly OCZEKIWANE. (The installed manual pages are checked by strony.cmake.) An
 # optional EMULATOR runs the installed program when it was built for another processor.
-foreach(zmienna BUDOWA ROBOCZY WEJSCIE OCZEKIWANE)
-  if(NOT DEFINED ${zmienna})
-    message(FATAL_ERROR "instalacja.cmake: ${zmienna} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(BUDOWA ROBOCZY WEJSCIE OCZEKIWANE)
 
 file(REMOVE_RECURSE "${ROBOCZY}")
 set(korzen "${ROBOCZY}/korzen")

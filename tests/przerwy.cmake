@@ -5,11 +5,8 @@
 # first N - 1 bytes of WEJSCIE as a file. An optional EMULATOR runs a PROGRAM built for another
 # processor; the preload then goes to the emulated program alone (QEMU_SET_ENV). ROBOCZY is a folder
 # to work in.
-foreach(zmienna PROGRAM PRZERWA WEJSCIE ROBOCZY)
-  if(NOT DEFINED ${zmienna})
-    message(FATAL_ERROR "przerwy.cmake: ${zmienna} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(PROGRAM PRZERWA WEJSCIE ROBOCZY)
 file(REMOVE_RECURSE "${ROBOCZY}")
 file(MAKE_DIRECTORY "${ROBOCZY}")
 file(SIZE "${WEJSCIE}" rozmiar)

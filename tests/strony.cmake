@@ -5,11 +5,8 @@
 # as skipped, unless WYMAGANE is set: then it fails. Optional: WERSJA, a version both pages must
 # name. ROBOCZY is a folder for uncompressed copies.
 cmake_minimum_required(VERSION 3.25)  # run with -P: today's policies (IN_LIST)
-foreach(zmienna MANY ROBOCZY)
-  if(NOT DEFINED ${zmienna})
-    message(FATAL_ERROR "strony.cmake: ${zmienna} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(MANY ROBOCZY)
 if(NOT DEFINED NARZEDZIA)
   set(NARZEDZIA groff mandoc man)
 endif()

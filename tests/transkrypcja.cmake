@@ -8,11 +8,8 @@
 # through a pipe in pieces of KAWALEK bytes (default 1), each read before the next is written; or,
 # with NIEBLOKUJACE set, all at once through a non-blocking pipe that stays open, so that the input
 # ends with a read that fails (EAGAIN).
-foreach(zmienna PROGRAM WEJSCIE OCZEKIWANE WYNIK)
-  if(NOT DEFINED ${zmienna})
-    message(FATAL_ERROR "transkrypcja.cmake: ${zmienna} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(PROGRAM WEJSCIE OCZEKIWANE WYNIK)
 
 get_filename_component(katalog "${WYNIK}" DIRECTORY)
 file(MAKE_DIRECTORY "${katalog}")

@@ -11,9 +11,8 @@ if(DEFINED DZIENNIK)
     "${dataWydaniaProjektu}")
   return()
 endif()
-if(NOT DEFINED ROBOCZY)
-  message(FATAL_ERROR "wersje.cmake: ROBOCZY is not set")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(ROBOCZY)
 file(REMOVE_RECURSE "${ROBOCZY}")
 
 # wpis(ZMIENNA VERSION DAY [EXTRA]): appends to ZMIENNA a changelog entry of VERSION, dated that

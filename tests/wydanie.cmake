@@ -3,11 +3,8 @@
 # takes them from there. What cannot, must agree with them or not state them: the newest release
 # of the AppStream metadata is this one, and the README and the scripts name no package file by
 # its version. ZRODLA is the source tree.
-foreach(zmienna WERSJA DATA ZRODLA)
-  if(NOT DEFINED ${zmienna})
-    message(FATAL_ERROR "wydanie.cmake: ${zmienna} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(WERSJA DATA ZRODLA)
 
 set(metainfo "${ZRODLA}/data/org.example.kantor.metainfo.xml")
 file(READ "${metainfo}" tresc)

@@ -7,11 +7,8 @@
 # desktop-file-validate is installed, it must find nothing in the entry. KATALOG_BIN,
 # KATALOG_LIBEXEC and KATALOG_DANYCH are the install folders (GNUInstallDirs); ROBOCZY a folder
 # to work in.
-foreach(zmienna BUDOWA ROBOCZY PREFIKS KATALOG_BIN KATALOG_LIBEXEC KATALOG_DANYCH)
-  if(NOT DEFINED ${zmienna})
-    message(FATAL_ERROR "wyrzutnia.cmake: ${zmienna} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
+wymagane(BUDOWA ROBOCZY PREFIKS KATALOG_BIN KATALOG_LIBEXEC KATALOG_DANYCH)
 file(REMOVE_RECURSE "${ROBOCZY}")
 
 # Stand-ins for the two terminals, each writing its arguments, one a line, beside itself: the
