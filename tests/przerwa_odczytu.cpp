@@ -40,6 +40,9 @@ Przerwa ustawiona() {
 
 }  // namespace
 
+// The C library's own declaration names the parameters __fd, __buf and __nbytes, names reserved to
+// it, which clang-tidy would have this definition repeat.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t read(int deskryptor, void* bufor, size_t ile) {
   if (deskryptor == STDIN_FILENO) {
     static const Przerwa przerwa = ustawiona();
