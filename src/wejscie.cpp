@@ -29,6 +29,7 @@ bool BuforWejscia::doczytaj() {
   // A stream turns whatever its buffer throws into badbit; this buffer is read directly as well,
   // by the look-ahead after an amount, so a read that fails is simply where the input ends.
   try {
+    // One read of the source, and just what it brought: no more is waited for.
     if (traits_type::eq_int_type(zrodlo.sgetc(), traits_type::eof())) {
       return false;
     }
