@@ -52,16 +52,20 @@ bez_uwag blhc --all --debian "$wynik/paczka.log"
 korzen=$wynik/korzen
 rm -rf "$korzen"
 dpkg -x "$wynik/kantor_${wersja}_$architektura.deb" "$korzen"
-# Two of hardening-check's lines cannot pass for reasons that are not the program's:
-# - control-flow protection: this Debian release's C start files carry no such marks, so every
-#   binary linked with them lacks it whatever the flags;
-# - fortification: the program calls memset and memmove (a value-initialised array, a copy of a
-#   few bytes) with sizes known only at run time, which no _FORTIFY_SOURCE can check, so the line
-#   finds them unprotected; its manual page calls this a false alarm. That -D_FORTIFY_SOURCE=2
-#   reached every compile is what blhc checked above, and lintian, which leaves these functions
-#   out of its own fortification check, finds nothing.
-# The rest must pass.
+# hardening-check's control-flow line is skipped: this Debian release's C start files carry no
+# control-flow marks, so every binary linked with them lacks them whatever the flags.
+# Its fortification line is replaced by a narrower check. The program calls memset and memmove
+# (the input buffer's value-initialised array, and its copy of the bytes it keeps) on memory whose
+# size the compiler cannot see at the call, a member reached through `this`, so _FORTIFY_SOURCE
+# has nothing to check there and the line counts them as unprotected; hardening-check's manual
+# page calls such findings false alarms. blhc above checked that -D_FORTIFY_SOURCE=2 reached every
+# compile, and lintian leaves these two functions out of its own check. Any other function the
+# line finds unprotected fails here.
 hardening-check --nocfprotection --nofortify "$korzen/usr/bin/kantor"
+nieobjete=$(hardening-check --verbose "$korzen/usr/bin/kantor" |
+  sed -n 's/^[[:space:]]*unprotected: //p' | grep -vxE 'memset|memmove' || true)
+[ -z "$nieobjete" ] || { echo "unfortified libc functions in the program:" $nieobjete >&2; exit 1; }
+echo "fortification: no unprotected function but memset and memmove"
 bez_uwag desktop-file-validate "$korzen/usr/share/applications/kantor.desktop"
 # The launcher runs a script of the package, which runs the packaged program.
 okno=$(sed -n 's/^Exec=//p' "$korzen/usr/share/applications/kantor.desktop")
