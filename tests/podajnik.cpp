@@ -7,7 +7,8 @@
 //   -t  stop feeding after this many seconds and close the pipe, as if the input ended there;
 //   -n  instead, put the whole input in the pipe before the command starts and leave the pipe
 //       non-blocking and open until the command ends: once the command has read it all, its next
-//       read fails with EAGAIN (at most 64 KiB, what a pipe holds);
+//       read fails with EAGAIN (the pipe is grown to hold the input; an input larger than the
+//       system lets a pipe grow, /proc/sys/fs/pipe-max-size, is refused with a message);
 //   -v  say on standard error how many bytes were fed, in how many seconds.
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -69,13 +71,8 @@ class Polecenie {
     if (pipe(rura) != 0) {
       return;
     }
-    if (!zawczasu.empty()) {
-      // Written whole now: a pipe holds 64 KiB, and a larger input would block here.
-      fcntl(rura[1], F_SETFL, O_NONBLOCK);
-      if (write(rura[1], zawczasu.data(), zawczasu.size()) !=
-          static_cast<ssize_t>(zawczasu.size())) {
-        return;
-      }
+    if (!zawczasu.empty() && !napiszZawczasu(zawczasu)) {
+      return;
     }
     if (nieblokujaca) {
       fcntl(rura[0], F_SETFL, O_NONBLOCK);
@@ -94,6 +91,9 @@ class Polecenie {
   }
 
   [[nodiscard]] bool uruchomione() const { return pid > 0; }
+
+  // Why the command was not started, when it was not.
+  [[nodiscard]] const std::string& blad() const { return opisBledu; }
 
   // Writes `kawalek` whole; false when the command no longer reads.
   bool napisz(std::string_view kawalek) {
@@ -139,6 +139,24 @@ class Polecenie {
   }
 
  private:
+  // Puts all of `tekst` in the pipe before the command starts, growing the pipe to hold it.
+  bool napiszZawczasu(std::string_view tekst) {
+    if (tekst.size() > static_cast<std::size_t>(fcntl(rura[1], F_GETPIPE_SZ)) &&
+        fcntl(rura[1], F_SETPIPE_SZ,
+              static_cast<int>(std::min<std::size_t>(tekst.size(), INT_MAX))) < 0) {
+      opisBledu = "an input of " + std::to_string(tekst.size()) +
+                  " bytes is more than a pipe may hold here (/proc/sys/fs/pipe-max-size)";
+      return false;
+    }
+    fcntl(rura[1], F_SETFL, O_NONBLOCK);  // a short write is a failure, never a wait
+    if (write(rura[1], tekst.data(), tekst.size()) != static_cast<ssize_t>(tekst.size())) {
+      opisBledu = "the input did not fit in the pipe";
+      return false;
+    }
+    return true;
+  }
+
+  std::string opisBledu;
   int rura[2] = {-1, -1};
   pid_t pid = -1;
   int status = 0;
@@ -159,7 +177,11 @@ int main(int argc, char** argv) {
                       opcje->nieblokujaca ? std::string_view(tekst) : std::string_view(),
                       opcje->nieblokujaca);
   if (!polecenie.uruchomione()) {
-    std::perror("podajnik");
+    if (polecenie.blad().empty()) {
+      std::perror("podajnik");
+    } else {
+      std::cerr << "podajnik: " << polecenie.blad() << "\n";
+    }
     return 2;
   }
   if (opcje->nieblokujaca) {
