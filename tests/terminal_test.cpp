@@ -188,4 +188,19 @@ TEST(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
   }
 }
 
+TEST(Terminal, KeepsAtMost4095BytesOfALine) {
+  // The terminal's line mode, not the program, drops what a line holds beyond 4,095 bytes: the
+  // amount below reaches the program as 5 and blanks, and is priced as 5 euro, where from a file
+  // the 000 after the blanks refuses it.
+  Terminal terminal;
+  ASSERT_TRUE(terminal.uruchomiony());
+  ASSERT_TRUE(terminal.wpisz("1\r"));
+  ASSERT_TRUE(terminal.czekaPo("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
+  ASSERT_TRUE(terminal.wpisz("5" + std::string(5000, ' ') + "000\r"));
+  ASSERT_TRUE(terminal.czekajNa("\033[1;32;40m21.55zł\033[0m.\r\n")) << terminal.ekran;
+  ASSERT_TRUE(terminal.czekaPo("(tak / nie): ")) << terminal.ekran;
+  ASSERT_TRUE(terminal.wpisz("\x04"));
+  EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
+}
+
 }  // namespace
