@@ -18,12 +18,12 @@ done
 sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo
 zaktualizowane=false
-apt() {
+apt_get() {
   $zaktualizowane || $sudo apt-get update -qq
   zaktualizowane=true
   DEBIAN_FRONTEND=noninteractive $sudo apt-get "$@" -y -qq --no-install-recommends
 }
-((${#brakujace[@]} == 0)) || apt install "${brakujace[@]}"
+((${#brakujace[@]} == 0)) || apt_get install "${brakujace[@]}"
 if $budowania && ! (cd "$zrodla" && dpkg-checkbuilddeps) 2>/dev/null; then
-  apt build-dep "$zrodla"
+  apt_get build-dep "$zrodla"
 fi
