@@ -78,7 +78,7 @@ bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta) {
   for (;;) {
     zapytaj(konsola, zacheta);
     // Anything else after the number (12abc, 12 tak) is left for the next read.
-    if (konsola.wejscie >> iloscWaluty && !zapisanaPoPolsku(konsola.wejscie)) {
+    if (konsola.wejscie >> iloscWaluty && !ciagnieSieDalej(konsola.wejscie)) {
       return true;
     }
     if (koniecWejscia(konsola.wejscie) || !odrzuc(konsola, bladIlosci)) {

@@ -16,7 +16,7 @@
 class BuforWejscia final : public std::streambuf {
  public:
   /// Bytes that can always be put back.
-  static constexpr std::size_t cofanie = 3;
+  static constexpr std::size_t cofanie = 4;
 
   explicit BuforWejscia(std::streambuf& podstawa);
 

@@ -130,8 +130,40 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       // separator, word joiner, ideographic comma.
       {"12\u200Babc\n", 12.0F, "\u200Babc\n"},
       {"12 \u2028 5\n", 12.0F, "\u2028 5\n"},
-      {"12\u2060000\n", 12.0F, "\u2060000\n"},
       {"12 \u3001\n", 12.0F, "\u3001\n"},
+      // A line from a Windows file; the carriage return is a blank, and a sign after blanks is the
+      // next read's.
+      {"12\r\n", 12.0F, "\n"},
+      {"12\r-5\n", 12.0F, "-5\n"},
+      // A mark with no digit after it, and an ASCII letter with or without one.
+      {"12%\n", 12.0F, "%\n"},
+      {"12\u20AC\n", 12.0F, "\u20AC\n"},
+      {"12'\n", 12.0F, "'\n"},
+      {"12\u2019 000\n", 12.0F, "\u2019 000\n"},
+      {"12-\n", 12.0F, "-\n"},
+      {"12x5\n", 12.0F, "x5\n"},
+      {"12tak\n", 12.0F, "tak\n"},
+      {"12Z9\n", 12.0F, "Z9\n"},
+      // A character of four bytes before a letter is put back whole; one cut short by the end too.
+      {"12\U0001F4B0x\n", 12.0F, "\U0001F4B0x\n"},
+      {"12\xF0\x9F\x92", 12.0F, "\xF0\x9F\x92"},
+      // A byte that starts no valid sequence is a character by itself; here a continuation byte
+      // follows it, not a digit (a cut-short character, a UTF-16 surrogate, an overlong form).
+      {"12\xE2\x80"
+       "5\n",
+       12.0F,
+       "\xE2\x80"
+       "5\n"},
+      {"12\xED\xA0\x80"
+       "5\n",
+       12.0F,
+       "\xED\xA0\x80"
+       "5\n"},
+      {"12\xC0\x80"
+       "5\n",
+       12.0F,
+       "\xC0\x80"
+       "5\n"},
       // A dot is the decimal point; one more, without a digit after it, ends the number.
       {"1.000\n", 1.0F, "\n"},
       {"12.\n", 12.0F, "\n"},
@@ -160,6 +192,23 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       "1.000.000", "12.5.3", "1e3.5", "12..5",
       // A digit after blanks is enough, whatever follows it.
       "1 5\0"s,
+      // A digit right after one mark: grouping marks, invisible characters between digits, signs
+      // and other marks, whitespace within a line, any other character but an ASCII letter.
+      "1'000", "1\u2019000", "1_000", "1\u200B000", "1\u2060000", "1\uFEFF000", "1/2", "5+5", "1-2",
+      "12:30", "1\r000", "1\v000", "1\f000", "12\u20AC5", "12\u01055", "1\U0001F4B05",
+      "12\x01"
+      "5",
+      "12\0"
+      "5"s,
+      // A byte that starts no valid sequence, then a digit.
+      "12\x80"
+      "5",
+      "12\xC2"
+      "5",
+      "12\xE2"
+      "5",
+      "12\xFF"
+      "5",
       // Longer than the closing pause's limit, and than one read of the input buffer.
       "x" + std::string(20000, '5')};
   for (const std::string& wiersz : odrzucane) {
@@ -172,12 +221,13 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
   }
 }
 
-TEST_P(IloscWaluty, TakesEverySpaceSeparatorAndTheTabAsABlank) {
-  // Unicode's space separators (general category Zs), as text may put them between groups of
-  // digits, and the tab.
+TEST_P(IloscWaluty, TakesALinesWhitespaceAndEverySpaceSeparatorAsABlank) {
+  // The whitespace within a line, and Unicode's space separators (general category Zs), as text
+  // may put them between groups of digits.
   for (const char* odstep :
-       {" ", "\t", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-        "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"}) {
+       {" ",      "\t",     "\r",     "\v",     "\f",     "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+        "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"}) {
     const std::string wiele = std::string(odstep) + odstep;
     Sesja slowo("12" + wiele + "tak\n", GetParam());
     ASSERT_TRUE(wczytajIloscWaluty(slowo.konsola, "Ile? ")) << odstep;
@@ -194,8 +244,9 @@ TEST_P(IloscWaluty, TakesEverySpaceSeparatorAndTheTabAsABlank) {
 }
 
 TEST_P(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
-  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000",
-                            "12 ,5", "1\u3000000", "1.000.000"}) {
+  for (const char* tekst :
+       {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000", "12 ,5",
+        "1\u3000000", "1.000.000", "1'000", "1\u2060000", "1\U0001F4B05"}) {
     Sesja sesja(tekst, GetParam());
     EXPECT_FALSE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << tekst;
     EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << tekst;
