@@ -7,14 +7,12 @@
 # TESTY=N, run exactly N of them (CI gives the count of its own main build). Exits non-zero on
 # any failure.
 # Usage: scripts/czysty-system.sh [RELEASE...]   (code names; default: bookworm trixie)
-# The chroots' tarballs are kept in KANTOR_CHROOTY (default /var/cache/kantor-chroot) and built
-# anew when a week old, so later runs on one machine skip the download. Needs root.
+# The chroots' tarballs are kept a week by scripts/obraz-systemu.sh. Needs root.
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 ((${#})) || set -- bookworm trixie
 pakiety=cmake,g++,make,git,googletest,groff-base,man-db
-schowek=${KANTOR_CHROOTY:-/var/cache/kantor-chroot}
-"$zrodla/scripts/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd git
+"$zrodla/scripts/doinstaluj.sh" git
 
 # The quick start's two commands: the first builds and starts the program, the second runs the
 # tests.
@@ -33,16 +31,10 @@ w_chroocie() {
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
-mkdir -p "$schowek"
 for wydanie in "$@"; do
   printf '\n--- Debian %s: %s\n' "$wydanie" "$pakiety"
-  obraz=$schowek/$wydanie.tar.zst
-  if [ ! -s "$obraz" ] || [ -n "$(find "$obraz" -mtime +6)" ]; then
-    # mmdebstrap takes the format from the name's ending, so the new one's name keeps it.
-    nowy=$schowek/nowy-$wydanie.tar.zst
-    mmdebstrap --quiet --variant=apt --include="$pakiety" "$wydanie" "$nowy"
-    mv "$nowy" "$obraz"
-  fi
+  obraz=$("$zrodla/scripts/obraz-systemu.sh" "$wydanie.tar.zst" "$wydanie" --variant=apt \
+    --include="$pakiety")
   korzen=$robocze/$wydanie
   mkdir "$korzen"
   tar -C "$korzen" --zstd -xf "$obraz"
