@@ -20,8 +20,10 @@ constexpr std::array<std::string_view, 21> odstepy{
     "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"};
 
 // The lead bytes of UTF-8 (Unicode's table of well-formed byte sequences): how long a sequence
-// each starts and what its second byte may be; every later byte is 0x80 to 0xBF. Any other byte
-// is a character by itself: ASCII, or a byte that starts no valid sequence.
+// each starts and what its second byte may be; every later byte is dalszyOd to dalszyDo. Any
+// other byte is a character by itself: ASCII, or a byte that starts no valid sequence.
+constexpr int dalszyOd = 0x80;
+constexpr int dalszyDo = 0xBF;
 struct Prowadzacy {
   int od;
   int doBajtu;
@@ -41,20 +43,17 @@ constexpr std::array<Prowadzacy, 8> prowadzace{{
 }};
 constexpr Prowadzacy samotny{0x00, 0xFF, 1, 0x00, 0x00};
 
-constexpr std::size_t najdluzszyOdstep = [] {
-  std::size_t najdluzszy = 0;
-  for (const std::string_view odstep : odstepy) {
-    najdluzszy = std::max(najdluzszy, odstep.size());
-  }
-  return najdluzszy;
-}();
-constexpr std::size_t najdluzszyZnak = [] {
-  std::size_t najdluzszy = 0;
-  for (const Prowadzacy& prowadzacy : prowadzace) {
-    najdluzszy = std::max(najdluzszy, prowadzacy.dlugosc);
-  }
-  return najdluzszy;
-}();
+constexpr std::size_t najdluzszyOdstep =
+    std::max_element(
+        odstepy.begin(), odstepy.end(),
+        [](std::string_view lewy, std::string_view prawy) { return lewy.size() < prawy.size(); })
+        ->size();
+constexpr std::size_t najdluzszyZnak =
+    std::max_element(prowadzace.begin(), prowadzace.end(),
+                     [](const Prowadzacy& lewy, const Prowadzacy& prawy) {
+                       return lewy.dlugosc < prawy.dlugosc;
+                     })
+        ->dlugosc;
 static_assert(najdluzszyOdstep <= najdluzszePodgladanie);
 static_assert(najdluzszyZnak <= najdluzszePodgladanie);
 static_assert(najdluzszePodgladanie <= BuforWejscia::cofanie);
@@ -128,13 +127,14 @@ bool znakPrzedCyfra(std::istream& wejscie) {
   }
   podglad.pomin();
   const auto* const znaleziony =
-      std::find_if(prowadzace.begin(), prowadzace.end(),
-                   [&](const Prowadzacy& p) { return pierwszy >= p.od && pierwszy <= p.doBajtu; });
+      std::find_if(prowadzace.begin(), prowadzace.end(), [&](const Prowadzacy& wiersz) {
+        return pierwszy >= wiersz.od && pierwszy <= wiersz.doBajtu;
+      });
   const Prowadzacy& ciag = znaleziony == prowadzace.end() ? samotny : *znaleziony;
   for (std::size_t i = 1; i < ciag.dlugosc; ++i) {
     const int bajt = podglad.biezacy();
     const bool drugi = i == 1;
-    if (bajt < (drugi ? ciag.drugiOd : 0x80) || bajt > (drugi ? ciag.drugiDo : 0xBF)) {
+    if (bajt < (drugi ? ciag.drugiOd : dalszyOd) || bajt > (drugi ? ciag.drugiDo : dalszyDo)) {
       // The first byte starts no valid sequence, so it is a character by itself; the byte after
       // it is this one, or else a continuation byte, which is no digit.
       return drugi && cyfra(bajt);
