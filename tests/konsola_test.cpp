@@ -196,19 +196,9 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       // and other marks, whitespace within a line, any other character but an ASCII letter.
       "1'000", "1\u2019000", "1_000", "1\u200B000", "1\u2060000", "1\uFEFF000", "1/2", "5+5", "1-2",
       "12:30", "1\r000", "1\v000", "1\f000", "12\u20AC5", "12\u01055", "1\U0001F4B05",
-      "12\x01"
-      "5",
-      "12\0"
-      "5"s,
+      "12\x01"s + "5", "12\0"s + "5",
       // A byte that starts no valid sequence, then a digit.
-      "12\x80"
-      "5",
-      "12\xC2"
-      "5",
-      "12\xE2"
-      "5",
-      "12\xFF"
-      "5",
+      "12\x80"s + "5", "12\xC2"s + "5", "12\xE2"s + "5", "12\xFF"s + "5",
       // Longer than the closing pause's limit, and than one read of the input buffer.
       "x" + std::string(20000, '5')};
   for (const std::string& wiersz : odrzucane) {
