@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the path of a tarball of a fresh Debian system, made by mmdebstrap from Debian's archive
 # with the given options. It is kept in KANTOR_CHROOTY (default /var/cache/kantor-chroot) under
-# NAME, whose ending sets its format, and made anew when a week old, so later runs on one machine
-# skip the download. Needs root, or mmdebstrap's unshare mode for another user.
+# NAME, whose ending sets its format, and made anew when a week old or asked for with other
+# options, so later runs on one machine skip the download. Needs root, or mmdebstrap's unshare
+# mode for another user.
 # Usage: scripts/obraz-systemu.sh NAME RELEASE [MMDEBSTRAP-OPTION...]
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 NAME RELEASE [MMDEBSTRAP-OPTION...]" >&2; exit 2; }
@@ -14,10 +15,15 @@ schowek=${KANTOR_CHROOTY:-/var/cache/kantor-chroot}
 "$zrodla/scripts/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd >&2
 mkdir -p "$schowek"
 obraz=$schowek/$nazwa
-if [ ! -s "$obraz" ] || [ -n "$(find "$obraz" -mtime +6)" ]; then
+# Beside the tarball, what it was made from: a package list changed in a script takes effect at
+# once, not a week later.
+przepis="$wydanie $*"
+if [ ! -s "$obraz" ] || [ -n "$(find "$obraz" -mtime +6)" ] ||
+  [ "$(cat "$obraz.przepis" 2>/dev/null)" != "$przepis" ]; then
   # mmdebstrap takes the format from the name's ending, so the new one's name keeps it.
   nowy=$schowek/nowy-$nazwa
   mmdebstrap --quiet "$@" "$wydanie" "$nowy" >&2
   mv "$nowy" "$obraz"
+  echo "$przepis" > "$obraz.przepis"
 fi
 echo "$obraz"

@@ -22,8 +22,9 @@ if ! zatwierdzenie=$(git -C "$zrodla" rev-parse -q --verify "refs/tags/$poprzedn
 fi
 [ -n "$zatwierdzenie" ] || { echo "release $poprzednia is not in this clone's history" >&2; exit 1; }
 
-# The system under test sees the archive at the same path, so the path must hold no blank.
-robocze=$(mktemp -d)
+# The archive's path goes into a sources.list line, read up to the first blank: it is made under
+# /tmp whatever TMPDIR says.
+robocze=$(mktemp -d -p /tmp kantor-piuparts.XXXXXX)
 trap 'rm -rf "$robocze"' EXIT
 git clone -q "$zrodla" "$robocze/kantor"
 git -C "$robocze/kantor" checkout -q "$zatwierdzenie"
@@ -36,8 +37,9 @@ mkdir "$robocze/archiwum"
 mv "$robocze"/kantor_*.deb "$robocze/archiwum/"
 (cd "$robocze/archiwum" && dpkg-scanpackages . > Packages 2>/dev/null)
 
-# debconf makes /var/cache/debconf/tmp.ci/ at the first install apt does in a system. piuparts's
-# own base systems have it already; mmdebstrap's do not, so piuparts would blame the package.
+# The first package apt installs in a fresh mmdebstrap system, whatever it is (seen with hello),
+# leaves debconf's empty /var/cache/debconf/tmp.ci/ behind. piuparts ignores debconf's other files
+# there but not this one, and would blame the package for it.
 if ! piuparts --distribution="$wydanie" --basetgz="$obraz" --ignore=/var/cache/debconf/tmp.ci/ \
   --bindmount="$robocze/archiwum" --extra-repo="deb [trusted=yes] file://$robocze/archiwum ./" \
   "$pakiet" > "$robocze/piuparts.log" 2>&1; then
