@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <istream>
-#include <string_view>
+#include <optional>
 
 #include "wejscie.h"
+#include "znaki.h"
 
 namespace {
 
 using Znaki = std::istream::traits_type;
-
-// The blanks that may follow an amount, in UTF-8: the classic locale's whitespace within a line
-// and every Unicode space separator (the no-break spaces and the other widths that text puts
-// between groups of digits).
-constexpr std::array<std::string_view, 21> odstepy{
-    " ",      "\t",     "\r",     "\v",     "\f",     "\u00A0", "\u1680",
-    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
-    "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"};
 
 // The lead bytes of UTF-8 (Unicode's table of well-formed byte sequences): how long a sequence
 // each starts and what its second byte may be; every later byte is dalszyOd to dalszyDo. Any
@@ -41,24 +34,18 @@ constexpr std::array<Prowadzacy, 8> prowadzace{{
     {0xF1, 0xF3, 4, 0x80, 0xBF},
     {0xF4, 0xF4, 4, 0x80, 0x8F},
 }};
-constexpr Prowadzacy samotny{0x00, 0xFF, 1, 0x00, 0x00};
 
-constexpr std::size_t najdluzszyOdstep =
-    std::max_element(
-        odstepy.begin(), odstepy.end(),
-        [](std::string_view lewy, std::string_view prawy) { return lewy.size() < prawy.size(); })
-        ->size();
 constexpr std::size_t najdluzszyZnak =
     std::max_element(prowadzace.begin(), prowadzace.end(),
                      [](const Prowadzacy& lewy, const Prowadzacy& prawy) {
                        return lewy.dlugosc < prawy.dlugosc;
                      })
         ->dlugosc;
-static_assert(najdluzszyOdstep <= najdluzszePodgladanie);
-static_assert(najdluzszyZnak <= najdluzszePodgladanie);
+// A character is looked at whole when it starts within the reach.
+static_assert(zasiegPatrzenia - 1 + najdluzszyZnak <= najdluzszePodgladanie);
 static_assert(najdluzszePodgladanie <= BuforWejscia::cofanie);
 
-// A look at the input ahead: the bytes passed over are put back when it ends, so nothing is taken.
+// A look at the input ahead: the bytes passed over are put back when it ends, unless taken.
 class Podglad {
  public:
   explicit Podglad(std::istream& wejscie) : bufor(*wejscie.rdbuf()) {}
@@ -77,71 +64,86 @@ class Podglad {
     bufor.sbumpc();
     ++pominiete;
   }
+  /// What was passed over is taken: it stays out of the input.
+  void wez() { pominiete = 0; }
 
  private:
   std::streambuf& bufor;
   std::size_t pominiete = 0;
 };
 
-bool cyfra(int bajt) { return bajt >= '0' && bajt <= '9'; }
+bool koniec(int bajt) { return Znaki::eq_int_type(bajt, Znaki::eof()); }
 bool litera(int bajt) { return (bajt >= 'a' && bajt <= 'z') || (bajt >= 'A' && bajt <= 'Z'); }
 
-// Whether a byte read (or the end of the input) is what one character of a pattern stands for:
-// itself, or '0' for any digit.
-bool pasuje(int bajt, char wzorzec) {
-  return wzorzec == '0' ? cyfra(bajt) : bajt == Znaki::to_int_type(wzorzec);
-}
+// One character passed over: its code point, or none when its bytes are no UTF-8 character.
+struct Znak {
+  std::optional<char32_t> kod;
+  std::size_t bajty;
+};
 
-// Whether the input goes on with `wzor`, in which '0' stands for any digit. Only bytes that match
-// are read, so this never waits for input beyond the first byte that differs.
-bool dalejJest(std::istream& wejscie, std::string_view wzor) {
-  Podglad podglad(wejscie);
-  for (const char wzorzec : wzor) {
-    if (!pasuje(podglad.biezacy(), wzorzec)) {
-      return false;
-    }
-    podglad.pomin();
-  }
-  return true;
-}
-
-// Takes one of the blanks. Returns false, taking nothing, when something else comes next.
-bool wezOdstep(std::istream& wejscie) {
-  const auto* const odstep =
-      std::find_if(odstepy.begin(), odstepy.end(),
-                   [&](std::string_view wzor) { return dalejJest(wejscie, wzor); });
-  if (odstep == odstepy.end()) {
-    return false;
-  }
-  wejscie.ignore(static_cast<std::streamsize>(odstep->size()));
-  return true;
-}
-
-// Whether one character comes next that is a mark (neither an ASCII letter, a blank nor the line
-// end), with a digit right after it. Blanks have been taken before this is asked.
-bool znakPrzedCyfra(std::istream& wejscie) {
-  Podglad podglad(wejscie);
+// Passes over the next character, which must be there: a well-formed UTF-8 sequence whole, or
+// else a lead byte with the continuation bytes that fit it, which are no character. Reads no
+// byte past the sequence but the one that shows it cut short.
+Znak pominZnak(Podglad& podglad) {
   const int pierwszy = podglad.biezacy();
-  if (Znaki::eq_int_type(pierwszy, Znaki::eof()) || pierwszy == '\n' || litera(pierwszy)) {
-    return false;
-  }
   podglad.pomin();
-  const auto* const znaleziony =
+  const auto* const ciag =
       std::find_if(prowadzace.begin(), prowadzace.end(), [&](const Prowadzacy& wiersz) {
         return pierwszy >= wiersz.od && pierwszy <= wiersz.doBajtu;
       });
-  const Prowadzacy& ciag = znaleziony == prowadzace.end() ? samotny : *znaleziony;
-  for (std::size_t i = 1; i < ciag.dlugosc; ++i) {
+  if (ciag == prowadzace.end()) {
+    return {pierwszy < dalszyOd ? std::optional<char32_t>(static_cast<char32_t>(pierwszy))
+                                : std::nullopt,
+            1};
+  }
+  // The lead byte keeps 7 - dlugosc bits of the code point, each later byte 6.
+  auto kod = static_cast<char32_t>(pierwszy & (0x7F >> ciag->dlugosc));
+  for (std::size_t i = 1; i < ciag->dlugosc; ++i) {
     const int bajt = podglad.biezacy();
     const bool drugi = i == 1;
-    if (bajt < (drugi ? ciag.drugiOd : dalszyOd) || bajt > (drugi ? ciag.drugiDo : dalszyDo)) {
-      // The first byte starts no valid sequence, so it is a character by itself; the byte after
-      // it is this one, or else a continuation byte, which is no digit.
-      return drugi && cyfra(bajt);
+    if (bajt < (drugi ? ciag->drugiOd : dalszyOd) || bajt > (drugi ? ciag->drugiDo : dalszyDo)) {
+      return {std::nullopt, i};
     }
+    kod = (kod << 6U) | static_cast<char32_t>(bajt & 0x3F);
     podglad.pomin();
   }
-  return cyfra(podglad.biezacy());
+  return {kod, ciag->dlugosc};
+}
+
+bool odstep(const Znak& znak) {
+  return znak.kod && (*znak.kod == '\t' || *znak.kod == '\r' || *znak.kod == '\v' ||
+                      *znak.kod == '\f' || jestSpacja(*znak.kod));
+}
+
+// Takes the blanks that come next. Whatever read comes next would skip the classic ones anyway,
+// and the other spaces count as them.
+void wezOdstepy(std::istream& wejscie) {
+  for (;;) {
+    Podglad podglad(wejscie);
+    const int bajt = podglad.biezacy();
+    if (koniec(bajt) || bajt == '\n' || !odstep(pominZnak(podglad))) {
+      return;
+    }
+    podglad.wez();
+  }
+}
+
+// Whether a digit comes on the line before a word, its end or the end of the input, looking past
+// blanks and marks as far as the reach, beyond which the line counts as going on.
+bool cyfraPrzedSlowem(std::istream& wejscie) {
+  Podglad podglad(wejscie);
+  for (std::size_t przejrzane = 0; przejrzane < zasiegPatrzenia;) {
+    const int bajt = podglad.biezacy();
+    if (koniec(bajt) || bajt == '\n' || litera(bajt)) {
+      return false;
+    }
+    const Znak znak = pominZnak(podglad);
+    if (znak.kod && jestCyfra(*znak.kod)) {
+      return true;
+    }
+    przejrzane += znak.bajty;
+  }
+  return true;
 }
 
 }  // namespace
@@ -150,15 +152,9 @@ bool ciagnieSieDalej(std::istream& wejscie) {
   if (!wejscie.good()) {  // the number ran up to the end of the input
     return false;
   }
-  if (dalejJest(wejscie, ",")) {  // a decimal comma, with a digit after it or not
-    return true;
+  if (Znaki::eq_int_type(wejscie.rdbuf()->sgetc(), Znaki::to_int_type(','))) {
+    return true;  // a decimal comma, with a digit after it or not
   }
-  // Whatever read comes next would skip the classic blanks anyway, and the other spaces count as
-  // them, so they are taken here.
-  if (wezOdstep(wejscie)) {
-    while (wezOdstep(wejscie)) {
-    }
-    return dalejJest(wejscie, "0") || dalejJest(wejscie, ",0");
-  }
-  return znakPrzedCyfra(wejscie);
+  wezOdstepy(wejscie);
+  return cyfraPrzedSlowem(wejscie);
 }

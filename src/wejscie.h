@@ -15,8 +15,8 @@
 ///   ends the input as the end of a file does, and a read error counts as the end.
 class BuforWejscia final : public std::streambuf {
  public:
-  /// Bytes that can always be put back.
-  static constexpr std::size_t cofanie = 4;
+  /// Bytes that can always be put back: as many as the look along an amount's line may pass over.
+  static constexpr std::size_t cofanie = 67;
 
   explicit BuforWejscia(std::streambuf& podstawa);
 

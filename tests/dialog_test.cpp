@@ -36,13 +36,14 @@ TEST(Dialog, AnyOtherAnswerClosesTheDialogue) {
 
 // Every transcript's input, and dialogues in which the input may end after an amount and each
 // kind of blank, inside a character of two, three or four bytes, or of none that is valid, after
-// a comma or after a dot.
+// a comma or after a dot, and anywhere along marks before a digit or a word.
 std::vector<std::string> dialogi() {
   std::vector<std::string> wynik{
       "1\n12 \t\u00A0\u3000tak\n4\n5,5\n5 ,\nt\n6\n1.000.0\n2.5x\nnie\n\n",
       "2\n7\u2009000\n7\xE2\x80\n3\n8 \xC2\n",
       "3\n4\U0001F4B05\n4\r000\n4\U0001F4B0x\nt\n5\n6\xED\xA0\x80"
       "5\n",
+      "1\n1' 000\n12 \u20AC \u200B5\n1\u00BD\n7 \u2013 tak\n4\n8 " + std::string(63, '%') + "x\n\n",
   };
   for (const auto& plik : std::filesystem::directory_iterator(KANTOR_TRANSKRYPCJE)) {
     if (plik.path().extension() == ".in") {

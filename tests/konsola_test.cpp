@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <string>
 
 #include "stan.h"
@@ -13,6 +14,18 @@ namespace {
 constexpr const char* bladNumeru = "nie jest liczbą całkowitą";
 constexpr const char* bladIlosci = "nie jest poprawną liczbą";
 constexpr const char* zachetaNumeru = "Podaj numer operacji (1-6): ";
+
+// `ile` times `znak`.
+std::string znaki(std::size_t ile, const std::string& znak) {
+  std::string wynik;
+  for (std::size_t i = 0; i < ile; ++i) {
+    wynik += znak;
+  }
+  return wynik;
+}
+// Blank lines that the amount's read skips, so that what follows the number straddles the end of
+// the input buffer's first read (8,192 bytes) even when the input comes all at once.
+const std::string dalekoPrzed(8170, '\n');
 
 // Every table runs with its input there at once and arriving one byte per read, and ending for
 // good, with a Ctrl-D followed by more, or with a failing read followed by more: none of that may
@@ -85,9 +98,9 @@ TEST_P(NumerOperacji, EndsWithoutComplaintWhenTheInputEnds) {
 
 TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
   const struct {
-    const char* wejscie;
+    std::string wejscie;
     float ilosc;
-    const char* reszta;
+    std::string reszta;
   } przypadki[] = {
       {"12\n", 12.0F, "\n"},
       {"12.50\n", 12.5F, "\n"},
@@ -99,11 +112,16 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       {"1e-50\n", 0.0F, "\n"},
       {"1E+2\n", 100.0F, "\n"},
       {"100", 100.0F, ""},
-      // What follows the number is the next read's, unless it makes a Polish-written amount.
+      // What follows the number is the next read's when a word or the line's end comes before any
+      // other digit: the blanks right after the number are taken, the marks before the word kept.
       {"12abc\n", 12.0F, "abc\n"},
       {"12x\n", 12.0F, "x\n"},
       {"12 tak\n", 12.0F, "tak\n"},
-      {"1 -5\n", 1.0F, "-5\n"},
+      {"12 z\u0142\n", 12.0F, "z\u0142\n"},
+      {"12 EUR\n", 12.0F, "EUR\n"},
+      {"12 % tak\n", 12.0F, "% tak\n"},
+      {"12 - tak 5\n", 12.0F, "- tak 5\n"},
+      {"12 \u20AC \u0105b\n", 12.0F, "\u20AC \u0105b\n"},
       // Just outside the digits, after blanks and after a comma.
       {"12 /\n", 12.0F, "/\n"},
       {"12 :\n", 12.0F, ":\n"},
@@ -114,13 +132,8 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       {"12\u00A0tak\n", 12.0F, "tak\n"},
       {"12\u202F\u00A0abc\n", 12.0F, "abc\n"},
       {"12 \u20AC\n", 12.0F, "\u20AC\n"},
-      {"12 \u2013 5\n", 12.0F, "\u2013 5\n"},
+      {"12 \u2013 tak\n", 12.0F, "\u2013 tak\n"},
       {"12\u00B0\n", 12.0F, "\u00B0\n"},
-      {"12 \xC2"
-       "5\n",
-       12.0F,
-       "\xC2"
-       "5\n"},
       {"12 \t \n", 12.0F, "\n"},
       {"12  ", 12.0F, ""},
       // A lead byte as the input's last byte is put back, and is what the next read gets.
@@ -129,17 +142,14 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       // Characters next to the space separators in Unicode are no blanks: zero width space, line
       // separator, word joiner, ideographic comma.
       {"12\u200Babc\n", 12.0F, "\u200Babc\n"},
-      {"12 \u2028 5\n", 12.0F, "\u2028 5\n"},
+      {"12 \u2028 tak\n", 12.0F, "\u2028 tak\n"},
       {"12 \u3001\n", 12.0F, "\u3001\n"},
-      // A line from a Windows file; the carriage return is a blank, and a sign after blanks is the
-      // next read's.
+      // A line from a Windows file: the carriage return is a blank.
       {"12\r\n", 12.0F, "\n"},
-      {"12\r-5\n", 12.0F, "-5\n"},
-      // A mark with no digit after it, and an ASCII letter with or without one.
+      // Marks with no digit after them, and an ASCII letter with or without one.
       {"12%\n", 12.0F, "%\n"},
       {"12\u20AC\n", 12.0F, "\u20AC\n"},
       {"12'\n", 12.0F, "'\n"},
-      {"12\u2019 000\n", 12.0F, "\u2019 000\n"},
       {"12-\n", 12.0F, "-\n"},
       {"12x5\n", 12.0F, "x5\n"},
       {"12tak\n", 12.0F, "tak\n"},
@@ -147,23 +157,16 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       // A character of four bytes before a letter is put back whole; one cut short by the end too.
       {"12\U0001F4B0x\n", 12.0F, "\U0001F4B0x\n"},
       {"12\xF0\x9F\x92", 12.0F, "\xF0\x9F\x92"},
-      // A byte that starts no valid sequence is a character by itself; here a continuation byte
-      // follows it, not a digit (a cut-short character, a UTF-16 surrogate, an overlong form).
-      {"12\xE2\x80"
-       "5\n",
-       12.0F,
-       "\xE2\x80"
-       "5\n"},
-      {"12\xED\xA0\x80"
-       "5\n",
-       12.0F,
-       "\xED\xA0\x80"
-       "5\n"},
-      {"12\xC0\x80"
-       "5\n",
-       12.0F,
-       "\xC0\x80"
-       "5\n"},
+      // Bytes that are no UTF-8 character before a word: a cut-short character, a UTF-16
+      // surrogate, an overlong form.
+      {"12\xE2\x80x\n", 12.0F, "\xE2\x80x\n"},
+      {"12\xED\xA0\x80x\n", 12.0F, "\xED\xA0\x80x\n"},
+      {"12\xC0\x80x\n", 12.0F, "\xC0\x80x\n"},
+      // A word or the line's end as far as the reach past the blanks, in marks of one and of three
+      // bytes, across a refill of the input buffer however the reads come.
+      {dalekoPrzed + "12 " + znaki(63, "%") + "x\n", 12.0F, znaki(63, "%") + "x\n"},
+      {dalekoPrzed + "12\t" + znaki(21, "\u20AC") + "\n", 12.0F, znaki(21, "\u20AC") + "\n"},
+      {dalekoPrzed + "12" + znaki(31, "\xE2\x80") + "x", 12.0F, znaki(31, "\xE2\x80") + "x"},
       // A dot is the decimal point; one more, without a digit after it, ends the number.
       {"1.000\n", 1.0F, "\n"},
       {"12.\n", 12.0F, "\n"},
@@ -192,6 +195,21 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       "1.000.000", "12.5.3", "1e3.5", "12..5",
       // A digit after blanks is enough, whatever follows it.
       "1 5\0"s,
+      // Another digit before a word, past blanks and marks: a sign, a dash, a currency, a mark and
+      // a blank, invisible characters, direction marks, a decimal point or comma among blanks,
+      // bytes that are no character.
+      "12 -5", "1 -5", "12\r-5", "12 \u2013 5", "12 \u20AC 5", "12 %%% 5", "1' 000", "1 '000",
+      "12\u2019 000", "1\u200B\u200B000", "1\u00AD\u00AD000", "1\u200B 000", "1\u00A0\u200B000",
+      "1\u200F,234", "1\u200E.234,56", "12 .5", "12 , 5", "12 \u2028 5", "12 \xC2"s + "5",
+      "12\xE2\x80"s + "5", "12\xED\xA0\x80"s + "5", "12\xC0\x80"s + "5",
+      // Any character to which Unicode gives a numeric value is a digit: a vulgar fraction, a
+      // superscript, fullwidth and Arabic-Indic digits, a Roman numeral, a circled number, a
+      // digit of four bytes.
+      "1\u00BD", "10\u00B2", "1\uFF12\uFF13", "1\u0662\u0663", "1\u216B", "1 \u2460", "1\U0001D7CE",
+      // A line that has not settled within the reach past the blanks, across a refill of the input
+      // buffer; and a digit that is the reach's last byte.
+      dalekoPrzed + "12 " + znaki(64, "%") + "x", dalekoPrzed + "12" + znaki(22, "\u20AC") + "x",
+      dalekoPrzed + "12" + znaki(32, "\xE2\x80") + "x", dalekoPrzed + "12 " + znaki(63, "%") + "5",
       // A digit right after one mark: grouping marks, invisible characters between digits, signs
       // and other marks, whitespace within a line, any other character but an ASCII letter.
       "1'000", "1\u2019000", "1_000", "1\u200B000", "1\u2060000", "1\uFEFF000", "1/2", "5+5", "1-2",
@@ -234,9 +252,9 @@ TEST_P(IloscWaluty, TakesALinesWhitespaceAndEverySpaceSeparatorAsABlank) {
 }
 
 TEST_P(IloscWaluty, EndsWithoutComplaintWhenTheInputEnds) {
-  for (const char* tekst :
-       {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000", "12 ,5",
-        "1\u3000000", "1.000.000", "1'000", "1\u2060000", "1\U0001F4B05"}) {
+  for (const char* tekst : {"", "\n \n", "12e", "12e+", "abc", "-", "12,5", "1 000", "1\u00A0000",
+                            "12 ,5", "1\u3000000", "1.000.000", "1'000", "1\u2060000",
+                            "1\U0001F4B05", "12 -5", "1 '000", "1\u00BD"}) {
     Sesja sesja(tekst, GetParam());
     EXPECT_FALSE(wczytajIloscWaluty(sesja.konsola, "Ile? ")) << tekst;
     EXPECT_EQ(sesja.wyjscie.str(), "Ile? ") << tekst;

@@ -176,7 +176,7 @@ TEST(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
   // the input, however the amount goes on: with its digits, blanks, a no-break space, a mark
   // or the first bytes of a character.
   for (const std::string kwota : {"12", "12 ", "12\u00A0", "12 \t\u2009", "12\xC2", "12 \xE2\x80",
-                                  "12'", "12\u2019", "12\xF0\x9F\x92"}) {
+                                  "12'", "12\u2019", "12\xF0\x9F\x92", "12 % \u200B"}) {
     Terminal terminal;
     ASSERT_TRUE(terminal.uruchomiony());
     ASSERT_TRUE(terminal.wpisz("1\r"));

@@ -1,0 +1,25 @@
+#include "znaki.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "znaki_unicode.h"
+
+namespace {
+
+// The ranges are sorted and neither overlap nor touch, so only the first one that does not end
+// before `znak` can hold it.
+template <std::size_t N>
+bool wPrzedziale(const std::array<Przedzial, N>& przedzialy, char32_t znak) {
+  const auto* const przedzial =
+      std::lower_bound(przedzialy.begin(), przedzialy.end(), znak,
+                       [](const Przedzial& p, char32_t z) { return p.doZnaku < z; });
+  return przedzial != przedzialy.end() && przedzial->od <= znak;
+}
+
+}  // namespace
+
+bool jestCyfra(char32_t znak) { return wPrzedziale(przedzialyCyfr, znak); }
+
+bool jestSpacja(char32_t znak) { return wPrzedziale(przedzialySpacji, znak); }
