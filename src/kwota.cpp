@@ -17,6 +17,10 @@ using Znaki = std::istream::traits_type;
 // other byte is a character by itself: ASCII, or a byte that starts no valid sequence.
 constexpr int dalszyOd = 0x80;
 constexpr int dalszyDo = 0xBF;
+// Of a sequence of n bytes, the lead byte carries the code point's highest 7 - n bits, and every
+// later byte 6 more.
+constexpr int bityProwadzacego = 7;
+constexpr int bityDalszego = 6;
 struct Prowadzacy {
   int od;
   int doBajtu;
@@ -87,27 +91,29 @@ struct Znak {
 Znak pominZnak(Podglad& podglad) {
   const int pierwszy = podglad.biezacy();
   podglad.pomin();
-  const auto* const ciag =
-      std::find_if(prowadzace.begin(), prowadzace.end(), [&](const Prowadzacy& wiersz) {
-        return pierwszy >= wiersz.od && pierwszy <= wiersz.doBajtu;
+  const auto* const wiersz =
+      std::find_if(prowadzace.begin(), prowadzace.end(), [&](const Prowadzacy& prowadzacy) {
+        return pierwszy >= prowadzacy.od && pierwszy <= prowadzacy.doBajtu;
       });
-  if (ciag == prowadzace.end()) {
-    return {pierwszy < dalszyOd ? std::optional<char32_t>(static_cast<char32_t>(pierwszy))
-                                : std::nullopt,
-            1};
+  if (wiersz == prowadzace.end()) {
+    if (pierwszy < dalszyOd) {
+      return {static_cast<char32_t>(pierwszy), 1};
+    }
+    return {std::nullopt, 1};
   }
-  // The lead byte keeps 7 - dlugosc bits of the code point, each later byte 6.
-  auto kod = static_cast<char32_t>(pierwszy & (0x7F >> ciag->dlugosc));
-  for (std::size_t i = 1; i < ciag->dlugosc; ++i) {
+  const Prowadzacy& ciag = *wiersz;
+  auto kod = static_cast<char32_t>(
+      pierwszy & ((1 << (bityProwadzacego - static_cast<int>(ciag.dlugosc))) - 1));
+  for (std::size_t i = 1; i < ciag.dlugosc; ++i) {
     const int bajt = podglad.biezacy();
     const bool drugi = i == 1;
-    if (bajt < (drugi ? ciag->drugiOd : dalszyOd) || bajt > (drugi ? ciag->drugiDo : dalszyDo)) {
+    if (bajt < (drugi ? ciag.drugiOd : dalszyOd) || bajt > (drugi ? ciag.drugiDo : dalszyDo)) {
       return {std::nullopt, i};
     }
-    kod = (kod << 6U) | static_cast<char32_t>(bajt & 0x3F);
+    kod = (kod << bityDalszego) | static_cast<char32_t>(bajt & ((1 << bityDalszego) - 1));
     podglad.pomin();
   }
-  return {kod, ciag->dlugosc};
+  return {kod, ciag.dlugosc};
 }
 
 bool odstep(const Znak& znak) {
@@ -120,8 +126,7 @@ bool odstep(const Znak& znak) {
 void wezOdstepy(std::istream& wejscie) {
   for (;;) {
     Podglad podglad(wejscie);
-    const int bajt = podglad.biezacy();
-    if (koniec(bajt) || bajt == '\n' || !odstep(pominZnak(podglad))) {
+    if (koniec(podglad.biezacy()) || !odstep(pominZnak(podglad))) {
       return;
     }
     podglad.wez();
