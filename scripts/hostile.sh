@@ -58,6 +58,8 @@ przypadek "64 MiB of no-break spaces after the amount" "<'$robocze/in'" ">/dev/n
 # for each byte, not spin: its CPU seconds stay well below the wall seconds.
 przypadek "the same a byte per read for 3 s (podajnik -k 1 -t 3)" "" ">/dev/null" 0 \
   "$podajnik" -k 1 -t 3 -v < "$robocze/in" 2> "$robocze/podajnik"
+{ printf '1\n1 '; linia '%'; } > "$robocze/in"
+przypadek "64 MiB of marks after the amount and a blank" "<'$robocze/in'" ">/dev/null"
 { printf '7\n'; linia x; } > "$robocze/in"
 przypadek "64 MiB word at the repeat answer" "<'$robocze/in'" ">/dev/null"
 { printf '7\nnie\n'; linia x; } > "$robocze/in"
