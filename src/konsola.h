@@ -18,9 +18,9 @@ struct Konsola {
 [[nodiscard]] bool wczytajNumerOperacji(Konsola& konsola);
 
 /// Shows `zacheta` and asks until a number is typed; stores it in iloscWaluty and leaves whatever
-/// followed it for the next read. A number that goes on after a mark or blanks (ciagnieSieDalej:
-/// 12,5  1 000  1'000) is refused like any malformed entry. Returns false when the input ends
-/// first.
+/// followed it for the next read. A number that goes on, with a comma or with another digit before
+/// any word (ciagnieSieDalej: 12,5  1 000  1' 000  12 -5), is refused like any malformed entry.
+/// Returns false when the input ends first.
 [[nodiscard]] bool wczytajIloscWaluty(Konsola& konsola, std::string_view zacheta);
 
 /// Asks whether to buy again and reads one word into odpowiedz. Returns false when the input
