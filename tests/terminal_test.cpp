@@ -173,8 +173,8 @@ TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
 
 TEST(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
   // The first Ctrl-D sends the line as typed; the second, on the line now empty, is the end of
-  // the input, however the amount goes on: with its digits, blanks, a no-break space, a mark
-  // or the first bytes of a character.
+  // the input, however the amount goes on: with its digits, blanks, a no-break space, a mark,
+  // marks and blanks, or the first bytes of a character.
   for (const std::string kwota : {"12", "12 ", "12\u00A0", "12 \t\u2009", "12\xC2", "12 \xE2\x80",
                                   "12'", "12\u2019", "12\xF0\x9F\x92", "12 % \u200B"}) {
     Terminal terminal;
