@@ -79,8 +79,9 @@ def zKatalogu(katalog):
             poczatek = None
             for k in range(od, kod + 1):
                 kategorie[k] = kategoria
-                # Python names no control character and names the characters of a range by
-                # their code point; neither ever stands in a table here.
+                # Python names no control character, and names those of a range from their
+                # code point where this file does not. Were a digit or a space ever either, the
+                # two sources would make different headers, and the check says so.
                 nazwy[k] = "" if nazwa.startswith("<") else nazwa
     wieki = {}
     with open(os.path.join(katalog, "DerivedAge.txt"), encoding="utf-8") as plik:
@@ -159,10 +160,11 @@ def wczytajNaglowek(sciezka):
     return tekst, wersja, zbiory
 
 
-def porownaj(sciezka, zrodlo):
-    """Compares the header with one source. Returns what was compared and the disagreements, or
-    None when the source is newer and cannot tell which characters the header's version assigns."""
-    tekst, wersja, zbiory = wczytajNaglowek(sciezka)
+def porownaj(sciezka, wczytany, zrodlo):
+    """Compares the header, as wczytajNaglowek read it, with one source. Returns what was compared
+    and the disagreements, or None when the source is newer and cannot tell which characters the
+    header's version assigns."""
+    tekst, wersja, zbiory = wczytany
     if zrodlo.wersja == wersja:
         zgodne = naglowek(zrodlo) == tekst
         return "made anew", [] if zgodne else [f"{sciezka} differs from what it makes"]
@@ -192,9 +194,10 @@ def porownaj(sciezka, zrodlo):
 def sprawdz(sciezka, katalogi):
     if os.path.exists(os.path.join(katalogDebiana, "UnicodeData.txt")):
         katalogi = [katalogDebiana] + katalogi
+    wczytany = wczytajNaglowek(sciezka)
     porownane, bledy = 0, 0
     for zrodlo in [zPythona()] + [zKatalogu(katalog) for katalog in katalogi]:
-        wynik = porownaj(sciezka, zrodlo)
+        wynik = porownaj(sciezka, wczytany, zrodlo)
         if wynik is None:
             print(f"{zrodlo.opis}, Unicode {zrodlo.wersja}: newer than the tables, and "
                   "without the age of each character: not compared")
