@@ -91,7 +91,7 @@ struct Znak {
 Znak pominZnak(Podglad& podglad) {
   const int pierwszy = podglad.biezacy();
   podglad.pomin();
-  const auto* const wiersz =
+  const auto wiersz =
       std::find_if(prowadzace.begin(), prowadzace.end(), [&](const Prowadzacy& prowadzacy) {
         return pierwszy >= prowadzacy.od && pierwszy <= prowadzacy.doBajtu;
       });

@@ -12,7 +12,7 @@ namespace {
 // before `znak` can hold it.
 template <std::size_t N>
 bool wPrzedziale(const std::array<Przedzial, N>& przedzialy, char32_t znak) {
-  const auto* const mozliwy = std::lower_bound(
+  const auto mozliwy = std::lower_bound(
       przedzialy.begin(), przedzialy.end(), znak,
       [](const Przedzial& przedzial, char32_t szukany) { return przedzial.doZnaku < szukany; });
   return mozliwy != przedzialy.end() && mozliwy->od <= znak;

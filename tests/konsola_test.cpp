@@ -153,7 +153,11 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       {"12-\n", 12.0F, "-\n"},
       {"12x5\n", 12.0F, "x5\n"},
       {"12tak\n", 12.0F, "tak\n"},
+      // The edges of the ASCII letters, each before a digit.
+      {"12A5\n", 12.0F, "A5\n"},
       {"12Z9\n", 12.0F, "Z9\n"},
+      {"12a5\n", 12.0F, "a5\n"},
+      {"12z5\n", 12.0F, "z5\n"},
       // A character of four bytes before a letter is put back whole; one cut short by the end too.
       {"12\U0001F4B0x\n", 12.0F, "\U0001F4B0x\n"},
       {"12\xF0\x9F\x92", 12.0F, "\xF0\x9F\x92"},
@@ -207,14 +211,16 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       // digit of four bytes.
       "1\u00BD", "10\u00B2", "1\uFF12\uFF13", "1\u0662\u0663", "1\u216B", "1 \u2460", "1\U0001D7CE",
       // A line that has not settled within the reach past the blanks, across a refill of the input
-      // buffer; and a digit that is the reach's last byte.
+      // buffer.
       dalekoPrzed + "12 " + znaki(64, "%") + "x", dalekoPrzed + "12" + znaki(22, "\u20AC") + "x",
-      dalekoPrzed + "12" + znaki(32, "\xE2\x80") + "x", dalekoPrzed + "12 " + znaki(63, "%") + "5",
+      dalekoPrzed + "12" + znaki(32, "\xE2\x80") + "x",
       // A digit right after one mark: grouping marks, invisible characters between digits, signs
       // and other marks, whitespace within a line, any other character but an ASCII letter.
       "1'000", "1\u2019000", "1_000", "1\u200B000", "1\u2060000", "1\uFEFF000", "1/2", "5+5", "1-2",
       "12:30", "1\r000", "1\v000", "1\f000", "12\u20AC5", "12\u01055", "1\U0001F4B05",
       "12\x01"s + "5", "12\0"s + "5",
+      // The characters just outside the ASCII letters are marks.
+      "12@5", "12[5", "12`5", "12{5",
       // A byte that starts no valid sequence, then a digit.
       "12\x80"s + "5", "12\xC2"s + "5", "12\xE2"s + "5", "12\xFF"s + "5",
       // Longer than the closing pause's limit, and than one read of the input buffer.

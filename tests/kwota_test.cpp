@@ -1,0 +1,169 @@
+#include "kwota.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "konsola.h"
+#include "stan.h"
+#include "wsparcie.h"
+#include "znaki.h"
+
+namespace {
+
+// `kod` in `bajty` bytes as Unicode lays out a code point's bits in UTF-8 (the standard's table of
+// bit distributions): 0xxxxxxx, 110yyyyy 10xxxxxx, 1110zzzz 10yyyyyy 10xxxxxx,
+// 11110uuu 10uuzzzz 10yyyyyy 10xxxxxx. Given more bytes than it needs, this is an overlong form,
+// and given a surrogate or a value above U+10FFFF, a form of nothing: both are ill-formed.
+std::string utf8(char32_t kod, int bajty) {
+  if (bajty == 1) {
+    return std::string(1, static_cast<char>(kod));
+  }
+  std::string wynik(static_cast<std::size_t>(bajty), '\0');
+  for (int i = bajty - 1; i > 0; --i) {
+    wynik[static_cast<std::size_t>(i)] = static_cast<char>(0x80U | (kod & 0x3FU));
+    kod >>= 6U;
+  }
+  wynik[0] = static_cast<char>((0xFF00U >> static_cast<unsigned>(bajty)) | kod);
+  return wynik;
+}
+// The shortest form, the only well-formed one.
+std::string utf8(char32_t kod) {
+  return utf8(kod, kod < 0x80 ? 1 : kod < 0x800 ? 2 : kod < 0x10000 ? 3 : 4);
+}
+
+bool surogat(char32_t kod) { return kod >= 0xD800 && kod <= 0xDFFF; }
+
+TEST(Utf8, TheTestsEncoderGivesTheStandardsExamples) {
+  EXPECT_EQ(utf8(U'\u0024'), "\x24");
+  EXPECT_EQ(utf8(U'\u00A2'), "\xC2\xA2");
+  EXPECT_EQ(utf8(U'\u20AC'), "\xE2\x82\xAC");
+  EXPECT_EQ(utf8(U'\uD55C'), "\xED\x95\x9C");
+  EXPECT_EQ(utf8(U'\U00010348'), "\xF0\x90\x8D\x88");
+  EXPECT_EQ(utf8(U'\U0010FFFF'), "\xF4\x8F\xBF\xBF");
+  EXPECT_EQ(utf8(U'/', 2), "\xC0\xAF");
+  EXPECT_EQ(utf8(0xD800, 3), "\xED\xA0\x80");
+}
+
+// One amount line, `po` being what follows the number 12, and what the amount entry must make of
+// it: refuse it, or price it as 12 and leave `reszta` of the line for the next read.
+struct Wiersz {
+  std::string po;
+  bool odrzucony;
+  std::string reszta;
+};
+
+// The blanks the amount entry takes right after a number: the whitespace within a line and every
+// space separator.
+bool odstep(char32_t kod) {
+  return kod == '\t' || kod == '\r' || kod == '\v' || kod == '\f' || jestSpacja(kod);
+}
+
+// Every `krok`-th code point, well-formed, after the number and a space and before a letter:
+// refused just when it is a digit; a blank is taken; any other character is left whole.
+std::vector<Wiersz> kazdyZnak(char32_t krok) {
+  std::vector<Wiersz> wiersze;
+  for (char32_t kod = 0; kod <= 0x10FFFF; kod += krok) {
+    if (surogat(kod)) {
+      continue;
+    }
+    const std::string znak = utf8(kod);
+    wiersze.push_back({" " + znak + "x", jestCyfra(kod), (odstep(kod) ? "" : znak) + "x"});
+  }
+  return wiersze;
+}
+
+// Byte sequences that are no character: whatever a letter or a digit after them makes of the line,
+// they do not, and they are left for the next read as they came.
+std::vector<std::string> zleCiagi() {
+  std::vector<std::string> ciagi;
+  // Bytes that start no sequence, alone: continuation bytes, the leads of overlong forms only, and
+  // those of forms beyond U+10FFFF or of five and six bytes.
+  for (unsigned bajt = 0x80; bajt <= 0xFF; ++bajt) {
+    if (bajt <= 0xBF || bajt == 0xC0 || bajt == 0xC1 || bajt >= 0xF5) {
+      ciagi.emplace_back(1, static_cast<char>(bajt));
+    }
+  }
+  for (char32_t kod = 0; kod < 0x10000; ++kod) {
+    for (int bajty = 2; bajty <= 4; ++bajty) {  // overlong forms
+      if (utf8(kod).size() < static_cast<std::size_t>(bajty)) {
+        ciagi.push_back(utf8(kod, bajty));
+      }
+    }
+    if (surogat(kod)) {
+      ciagi.push_back(utf8(kod, 3));
+    }
+  }
+  // Above U+10FFFF, as far as a lead byte of four-byte sequences goes.
+  for (char32_t kod = 0x110000; kod < 0x140000; ++kod) {
+    ciagi.push_back(utf8(kod, 4));
+  }
+  // Every well-formed sequence cut short after each of its bytes but the last, which one code
+  // point in 64 shows, all but their last byte being alike.
+  std::set<std::string> urwane;
+  for (char32_t kod = 0x80; kod <= 0x10FFFF; kod += 0x40) {
+    const std::string znak = utf8(kod);
+    for (std::size_t bajty = 1; !surogat(kod) && bajty < znak.size(); ++bajty) {
+      urwane.insert(znak.substr(0, bajty));
+    }
+  }
+  ciagi.insert(ciagi.end(), urwane.begin(), urwane.end());
+  return ciagi;
+}
+
+// Every `krok`-th of them before a letter, and before a digit.
+std::vector<Wiersz> zleCiagiPrzedLiteraICyfra(std::size_t krok) {
+  const std::vector<std::string> ciagi = zleCiagi();
+  std::vector<Wiersz> wiersze;
+  for (std::size_t i = 0; i < ciagi.size(); i += krok) {
+    wiersze.push_back({ciagi[i] + "x", false, ciagi[i] + "x"});
+    wiersze.push_back({ciagi[i] + "5", true, ""});
+  }
+  return wiersze;
+}
+
+// Runs the lines through one console, each after the rest of the one before, as a clerk would
+// type them at the amount prompt. A refused line is followed by 7, which the entry must then take.
+void sprawdzWiersze(const std::vector<Wiersz>& wiersze, Podawanie podawanie) {
+  std::string tekst;
+  for (const Wiersz& wiersz : wiersze) {
+    tekst += "12" + wiersz.po + "\n" + (wiersz.odrzucony ? "7\n" : "");
+  }
+  Sesja sesja(tekst, podawanie);
+  for (const Wiersz& wiersz : wiersze) {
+    // Called only by a failing assertion: describing every line would take longer than the run.
+    const auto opis = [&wiersz] { return ::testing::PrintToString("12" + wiersz.po); };
+    sesja.wyjscie.str("");
+    ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "? ")) << opis();
+    ASSERT_EQ(sesja.ile("nie jest poprawną liczbą"), wiersz.odrzucony ? 1 : 0) << opis();
+    ASSERT_EQ(iloscWaluty, wiersz.odrzucony ? 7.0F : 12.0F) << opis();
+    if (!wiersz.odrzucony) {
+      std::string reszta(wiersz.reszta.size() + 1, '\0');
+      sesja.wejscie.read(reszta.data(), static_cast<std::streamsize>(reszta.size()));
+      ASSERT_EQ(reszta, wiersz.reszta + "\n") << opis();
+    }
+  }
+}
+
+class Dekodowanie : public ::testing::TestWithParam<Podawanie> {};
+
+// Every line with the input there at once, every 127th of them under the other ways.
+unsigned krok(Podawanie podawanie) {
+  return podawanie.odczyty == Odczyty::naRaz && podawanie.koniec == Koniec::trwaly ? 1 : 127;
+}
+
+TEST_P(Dekodowanie, EveryCharacterAfterANumberIsADigitJustWhenUnicodeSaysSo) {
+  sprawdzWiersze(kazdyZnak(krok(GetParam())), GetParam());
+}
+
+TEST_P(Dekodowanie, IllFormedSequencesAreMarksLeftWhole) {
+  sprawdzWiersze(zleCiagiPrzedLiteraICyfra(krok(GetParam())), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wejscie, Dekodowanie, ::testing::ValuesIn(kazdePodawanie),
+                         ::testing::PrintToStringParamName());
+
+}  // namespace
