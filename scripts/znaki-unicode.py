@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The tables of src/znaki_unicode.h, from the Unicode Character Database that Debian ships.
 
-The characters to which Unicode gives a numeric value (general categories Nd, Nl and No) and its
-space separators (Zs), as ranges of code points.
+The characters of Unicode's number categories (general categories Nd, Nl and No) and its space
+separators (Zs), as ranges of code points. Only these categories count: the CJK numerals
+(三, 万), to which Unicode also gives numeric values, are letters (Lo) and so not among them.
 
   scripts/znaki-unicode.py [DIR] > src/znaki_unicode.h
       Makes the header from DIR, a folder holding UnicodeData.txt and DerivedAge.txt (Debian's
@@ -13,12 +14,15 @@ space separators (Zs), as ranges of code points.
   scripts/znaki-unicode.py --sprawdz HEADER [DIR...]
       Checks HEADER against every source of Unicode data on this machine: Python's unicodedata,
       /usr/share/unicode when it is there, and each DIR. A source of the header's version must
-      make the header anew, byte for byte; a source of another version must agree with it on
-      every character that both versions assign. Prints "SKIPPED: ..." and exits 0 when no
-      source could be compared, as a test that ctest then reports skipped; exits 1 on any
-      disagreement.
+      make the header anew, byte for byte, and agree with it on every code point; a source of
+      another version must agree with it on every character that both versions assign. Each
+      disagreement names the character, its category in the source's version and what the
+      header makes it. Prints "SKIPPED: ..." and exits 0 when no source could be compared, as a
+      test that ctest then reports skipped; exits 1 on any disagreement, saying how to make the
+      header anew.
 """
 
+import difflib
 import os
 import re
 import sys
@@ -122,10 +126,10 @@ def tablica(zrodlo, nazwa, kategorieZbioru):
 
 def naglowek(zrodlo):
     return f"""\
-// Unicode {zrodlo.wersja}: the characters to which it gives a numeric value (general categories
-// Nd, Nl and No) and its space separators (Zs), as ranges of code points, each named by its first
-// and last character. Made by scripts/znaki-unicode.py from the Unicode Character Database: make
-// it anew with that script rather than edit it.
+// Unicode {zrodlo.wersja}: the characters of its number categories (general categories Nd, Nl and
+// No) and its space separators (Zs), as ranges of code points, each named by its first and last
+// character. Made by scripts/znaki-unicode.py from the Unicode Character Database: make it anew
+// with that script rather than edit it.
 #pragma once
 
 #include <array>
@@ -160,35 +164,49 @@ def wczytajNaglowek(sciezka):
     return tekst, wersja, zbiory
 
 
+def coZnaczy(kod, zbiory):
+    """What the header makes of a code point."""
+    if kod in zbiory["przedzialyCyfr"]:
+        return "a digit (Nd, Nl or No)"
+    if kod in zbiory["przedzialySpacji"]:
+        return "a space (Zs)"
+    return "neither a digit nor a space"
+
+
 def porownaj(sciezka, wczytany, zrodlo):
     """Compares the header, as wczytajNaglowek read it, with one source. Returns what was compared
     and the disagreements, or None when the source is newer and cannot tell which characters the
     header's version assigns."""
     tekst, wersja, zbiory = wczytany
-    if zrodlo.wersja == wersja:
-        zgodne = naglowek(zrodlo) == tekst
-        return "made anew", [] if zgodne else [f"{sciezka} differs from what it makes"]
+    taSama = zrodlo.wersja == wersja
     nowsza = liczbyWersji(zrodlo.wersja) > liczbyWersji(wersja)
     if nowsza and zrodlo.wieki is None:
         return None
-    # Assigned in both versions means assigned in the older one: Unicode never takes an
-    # assignment back.
-    wspolne = [
-        kod
-        for kod in zrodlo.kategorie
-        if not nowsza or zrodlo.wieki.get(kod, (99,)) <= liczbyWersji(wersja)
-    ]
-    bledy = [
-        f"U+{kod:04X} ({zrodlo.kategorie[kod]}) is {'' if kod in zbiory[nazwa] else 'not '}"
-        f"in {nazwa}"
-        for nazwa, kategorieZbioru in (
-            ("przedzialyCyfr", kategorieCyfr),
-            ("przedzialySpacji", kategorieSpacji),
-        )
-        for kod in wspolne
-        if (kod in zbiory[nazwa]) != (zrodlo.kategorie[kod] in kategorieZbioru)
-    ]
-    return f"the {len(wspolne)} characters both versions assign", bledy
+    if taSama:
+        kody, co = range(ostatni + 1), "made anew"
+    else:
+        # Assigned in both versions means assigned in the older one: Unicode never takes an
+        # assignment back.
+        kody = [
+            kod
+            for kod in zrodlo.kategorie
+            if not nowsza or zrodlo.wieki.get(kod, (99,)) <= liczbyWersji(wersja)
+        ]
+        co = f"the {len(kody)} characters both versions assign"
+    bledy = []
+    for kod in kody:
+        kategoria = zrodlo.kategorie.get(kod, "Cn")
+        cyfra, spacja = kategoria in kategorieCyfr, kategoria in kategorieSpacji
+        if (cyfra, spacja) != (kod in zbiory["przedzialyCyfr"], kod in zbiory["przedzialySpacji"]):
+            nazwa = zrodlo.nazwy.get(kod) or "unnamed"
+            bledy.append(f"U+{kod:04X} {nazwa}: {kategoria} in Unicode {zrodlo.wersja}, "
+                         f"{coZnaczy(kod, zbiory)} in the header's {wersja}")
+    if taSama and naglowek(zrodlo) != tekst:
+        roznica = difflib.unified_diff(tekst.splitlines(), naglowek(zrodlo).splitlines(),
+                                       sciezka, "made anew", lineterm="", n=0)
+        bledy.insert(0, f"{sciezka} differs from what this data makes:\n    "
+                     + "\n    ".join(list(roznica)[:20]))
+    return co, bledy
 
 
 def sprawdz(sciezka, katalogi):
@@ -213,6 +231,12 @@ def sprawdz(sciezka, katalogi):
             print(f"  and {len(niezgodne) - 20} more")
     if porownane == 0:
         print("SKIPPED: no Unicode data on this machine to compare the tables with")
+    if bledy:
+        print(f"""
+{sciezka} and Unicode's data disagree. Where Unicode has moved a character to another category,
+make the header anew from the newer data and read the diff before committing it:
+  scripts/znaki-unicode.py /usr/share/unicode > src/znaki_unicode.h   (Debian's unicode-data)
+  scripts/znaki-unicode.py > src/znaki_unicode.h                      (Python's unicodedata)""")
     return 1 if bledy else 0
 
 

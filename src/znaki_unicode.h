@@ -1,7 +1,7 @@
-// Unicode 15.1.0: the characters to which it gives a numeric value (general categories
-// Nd, Nl and No) and its space separators (Zs), as ranges of code points, each named by its first
-// and last character. Made by scripts/znaki-unicode.py from the Unicode Character Database: make
-// it anew with that script rather than edit it.
+// Unicode 15.1.0: the characters of its number categories (general categories Nd, Nl and
+// No) and its space separators (Zs), as ranges of code points, each named by its first and last
+// character. Made by scripts/znaki-unicode.py from the Unicode Character Database: make it anew
+// with that script rather than edit it.
 #pragma once
 
 #include <array>

@@ -102,7 +102,8 @@ std::vector<std::string> zleCiagi() {
     ciagi.push_back(utf8(kod, 4));
   }
   // Every well-formed sequence cut short after each of its bytes but the last, which one code
-  // point in 64 shows, all but their last byte being alike.
+  // point in 64 shows, all but their last byte being alike; cut short by what follows, or by the
+  // bytes just outside the continuation bytes, which would complete it were they let in.
   std::set<std::string> urwane;
   for (char32_t kod = 0x80; kod <= 0x10FFFF; kod += 0x40) {
     const std::string znak = utf8(kod);
@@ -110,7 +111,9 @@ std::vector<std::string> zleCiagi() {
       urwane.insert(znak.substr(0, bajty));
     }
   }
-  ciagi.insert(ciagi.end(), urwane.begin(), urwane.end());
+  for (const std::string& urwany : urwane) {
+    ciagi.insert(ciagi.end(), {urwany, urwany + "\x7F", urwany + "\xC0"});
+  }
   return ciagi;
 }
 

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Checks the tables of src/znaki_unicode.h in a fresh Debian system whose Unicode data is of the
+# tables' own version: there each source, Python's unicodedata and the unicode-data package, must
+# make the header anew byte for byte (scripts/znaki-unicode.py --sprawdz). Elsewhere the check can
+# only compare the characters that two versions both assign, which lets through a range widened
+# into an unassigned code point, or ranges left unmerged. The system's tarball is kept by
+# scripts/obraz-systemu.sh. Needs root.
+# Usage: scripts/unicode.sh [RELEASE]   (a code name; default: trixie, whose Unicode is 15.1)
+set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/.." && pwd)
+wydanie=${1:-trixie}
+obraz=$("$zrodla/scripts/obraz-systemu.sh" "$wydanie-unicode.tar.zst" "$wydanie" --variant=minbase \
+  --include=python3,unicode-data)
+korzen=$(mktemp -d)
+trap 'rm -rf "$korzen"' EXIT
+tar -C "$korzen" --zstd -xf "$obraz"
+cp "$zrodla/scripts/znaki-unicode.py" "$zrodla/src/znaki_unicode.h" "$korzen/tmp/"
+chroot "$korzen" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  python3 /tmp/znaki-unicode.py --sprawdz /tmp/znaki_unicode.h | tee "$korzen/tmp/wynik"
+odtworzone=$(grep -c ': made anew, no disagreements$' "$korzen/tmp/wynik" || true)
+[ "$odtworzone" = 2 ] ||
+  { echo "Debian $wydanie's two sources made the tables anew $odtworzone times, not twice" >&2; exit 1; }
