@@ -16,9 +16,10 @@ inline constexpr std::size_t najdluzszePodgladanie = zasiegPatrzenia + 3;
 /// - a comma right after it (12,5  12,);
 /// - another digit before any word begins: looking along the line past blanks and marks, a digit
 ///   comes before an ASCII letter and before the line feed (1 000  1'000  1.000.000  12 ,5
-///   12 -5  1½  1２３). A digit is any character to which Unicode gives a numeric value (znaki.h);
-///   a mark is any other character but an ASCII letter, a letter of another alphabet included,
-///   and any byte that starts no well-formed UTF-8 sequence.
+///   12 -5  1½  1２３). A digit is any character of Unicode's number categories Nd, Nl and No
+///   (znaki.h); a mark is any other character but an ASCII letter, a letter of another alphabet
+///   included (the CJK numerals 三 and 万 among them: to Unicode they are letters), and any byte
+///   that starts no well-formed UTF-8 sequence.
 /// A line that has not settled within zasiegPatrzenia bytes past the blanks right after the number
 /// goes on as well. The blanks are the space, the tab, the carriage return, the vertical tab, the
 /// form feed and every other Unicode space separator. Those right after the number are taken either

@@ -122,6 +122,8 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       {"12 % tak\n", 12.0F, "% tak\n"},
       {"12 - tak 5\n", 12.0F, "- tak 5\n"},
       {"12 \u20AC \u0105b\n", 12.0F, "\u20AC \u0105b\n"},
+      // A CJK numeral is a letter to Unicode, so a mark here.
+      {"12 \u4E09\n", 12.0F, "\u4E09\n"},
       // Just outside the digits, after blanks and after a comma.
       {"12 /\n", 12.0F, "/\n"},
       {"12 :\n", 12.0F, ":\n"},
@@ -206,7 +208,7 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       "12\u2019 000", "1\u200B\u200B000", "1\u00AD\u00AD000", "1\u200B 000", "1\u00A0\u200B000",
       "1\u200F,234", "1\u200E.234,56", "12 .5", "12 , 5", "12 \u2028 5", "12 \xC2"s + "5",
       "12\xE2\x80"s + "5", "12\xED\xA0\x80"s + "5", "12\xC0\x80"s + "5",
-      // Any character to which Unicode gives a numeric value is a digit: a vulgar fraction, a
+      // Any character of Unicode's number categories is a digit: a vulgar fraction, a
       // superscript, fullwidth and Arabic-Indic digits, a Roman numeral, a circled number, a
       // digit of four bytes.
       "1\u00BD", "10\u00B2", "1\uFF12\uFF13", "1\u0662\u0663", "1\u216B", "1 \u2460", "1\U0001D7CE",

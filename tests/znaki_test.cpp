@@ -6,13 +6,14 @@ namespace {
 
 // The edges of the tables' ranges, where a search among them goes wrong first: the first and last
 // range, ranges of one character, and the characters just outside them.
-TEST(Znaki, DigitsAreTheCharactersWithANumericValue) {
+TEST(Znaki, DigitsAreUnicodesNumberCategories) {
   for (const char32_t cyfra : {U'0', U'9', U'\u00B2', U'\u00B9', U'\u00BD', U'\u0660', U'\u2160',
                                U'\u2460', U'\uFF10', U'\U0001D7CE', U'\U0001FBF9'}) {
     EXPECT_TRUE(jestCyfra(cyfra)) << static_cast<unsigned>(cyfra);
   }
+  // The CJK numerals have numeric values, but are letters (Lo).
   for (const char32_t inny : {U'\0', U'/', U':', U'a', U'\u00B8', U'\u00BA', U'\u00BF', U'\u065F',
-                              U'\U0001FBFA', U'\U0010FFFF'}) {
+                              U'\u4E09', U'\u4E07', U'\U0001FBFA', U'\U0010FFFF'}) {
     EXPECT_FALSE(jestCyfra(inny)) << static_cast<unsigned>(inny);
   }
 }
