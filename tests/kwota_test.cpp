@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -48,8 +49,8 @@ TEST(Utf8, TheTestsEncoderGivesTheStandardsExamples) {
   EXPECT_EQ(utf8(0xD800, 3), "\xED\xA0\x80");
 }
 
-// One amount line, `po` being what follows the number 12, and what the amount entry must make of
-// it: refuse it, or price it as 12 and leave `reszta` of the line for the next read.
+// One amount line, `po` being what follows its number, and what the amount entry must make of it:
+// refuse it, or price it and leave `reszta` of the line for the next read.
 struct Wiersz {
   std::string po;
   bool odrzucony;
@@ -62,10 +63,11 @@ bool odstep(char32_t kod) {
   return kod == '\t' || kod == '\r' || kod == '\v' || kod == '\f' || jestSpacja(kod);
 }
 
-// Every `krok`-th code point, well-formed, after the number and a space and before a letter:
+// Every `krok`-th code point, well-formed, after a number and a space and before a letter:
 // refused just when it is a digit; a blank is taken; any other character is left whole.
 std::vector<Wiersz> kazdyZnak(char32_t krok) {
   std::vector<Wiersz> wiersze;
+  wiersze.reserve(0x110000 / krok + 1);
   for (char32_t kod = 0; kod <= 0x10FFFF; kod += krok) {
     if (surogat(kod)) {
       continue;
@@ -121,6 +123,7 @@ std::vector<std::string> zleCiagi() {
 std::vector<Wiersz> zleCiagiPrzedLiteraICyfra(std::size_t krok) {
   const std::vector<std::string> ciagi = zleCiagi();
   std::vector<Wiersz> wiersze;
+  wiersze.reserve(2 * (ciagi.size() / krok + 1));
   for (std::size_t i = 0; i < ciagi.size(); i += krok) {
     wiersze.push_back({ciagi[i] + "x", false, ciagi[i] + "x"});
     wiersze.push_back({ciagi[i] + "5", true, ""});
@@ -129,26 +132,31 @@ std::vector<Wiersz> zleCiagiPrzedLiteraICyfra(std::size_t krok) {
 }
 
 // Runs the lines through one console, each after the rest of the one before, as a clerk would
-// type them at the amount prompt. A refused line is followed by 7, which the entry must then take.
+// type them at the amount prompt. Each line's number is its own, so a line priced is told from
+// the next one read in its place; a refused line is followed by a line holding 0, which the entry
+// must then take.
 void sprawdzWiersze(const std::vector<Wiersz>& wiersze, Podawanie podawanie) {
   std::string tekst;
-  for (const Wiersz& wiersz : wiersze) {
-    tekst += "12" + wiersz.po + "\n" + (wiersz.odrzucony ? "7\n" : "");
+  tekst.reserve(16 * wiersze.size());
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    tekst += std::to_string(i + 1) + wiersze[i].po + "\n" + (wiersze[i].odrzucony ? "0\n" : "");
   }
   Sesja sesja(tekst, podawanie);
-  for (const Wiersz& wiersz : wiersze) {
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    const Wiersz& wiersz = wiersze[i];
     // Called only by a failing assertion: describing every line would take longer than the run.
-    const auto opis = [&wiersz] { return ::testing::PrintToString("12" + wiersz.po); };
-    sesja.wyjscie.str("");
-    ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "? ")) << opis();
-    ASSERT_EQ(sesja.ile("nie jest poprawną liczbą"), wiersz.odrzucony ? 1 : 0) << opis();
-    ASSERT_EQ(iloscWaluty, wiersz.odrzucony ? 7.0F : 12.0F) << opis();
+    const auto opis = [&] { return ::testing::PrintToString(std::to_string(i + 1) + wiersz.po); };
+    ASSERT_TRUE(wczytajIloscWaluty(sesja.konsola, "")) << opis();
+    ASSERT_EQ(iloscWaluty, wiersz.odrzucony ? 0.0F : static_cast<float>(i + 1)) << opis();
     if (!wiersz.odrzucony) {
       std::string reszta(wiersz.reszta.size() + 1, '\0');
       sesja.wejscie.read(reszta.data(), static_cast<std::streamsize>(reszta.size()));
       ASSERT_EQ(reszta, wiersz.reszta + "\n") << opis();
     }
   }
+  EXPECT_EQ(sesja.ile("nie jest poprawną liczbą"),
+            std::count_if(wiersze.begin(), wiersze.end(),
+                          [](const Wiersz& wiersz) { return wiersz.odrzucony; }));
 }
 
 class Dekodowanie : public ::testing::TestWithParam<Podawanie> {};
