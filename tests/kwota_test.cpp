@@ -21,7 +21,7 @@ namespace {
 // and given a surrogate or a value above U+10FFFF, a form of nothing: both are ill-formed.
 std::string utf8(char32_t kod, int bajty) {
   if (bajty == 1) {
-    return std::string(1, static_cast<char>(kod));
+    return {static_cast<char>(kod)};
   }
   std::string wynik(static_cast<std::size_t>(bajty), '\0');
   for (int i = bajty - 1; i > 0; --i) {
