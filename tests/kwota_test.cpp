@@ -38,7 +38,15 @@ std::string utf8(char32_t kod) {
 
 bool surogat(char32_t kod) { return kod >= 0xD800 && kod <= 0xDFFF; }
 
+// The standard's examples, and the first and last code point of each row of its table of
+// well-formed sequences.
 TEST(Utf8, TheTestsEncoderGivesTheStandardsExamples) {
+  EXPECT_EQ(utf8(U'\u007F'), "\x7F");
+  EXPECT_EQ(utf8(U'\u0080'), "\xC2\x80");
+  EXPECT_EQ(utf8(U'\u07FF'), "\xDF\xBF");
+  EXPECT_EQ(utf8(U'\u0800'), "\xE0\xA0\x80");
+  EXPECT_EQ(utf8(U'\uFFFF'), "\xEF\xBF\xBF");
+  EXPECT_EQ(utf8(U'\U00010000'), "\xF0\x90\x80\x80");
   EXPECT_EQ(utf8(U'\u0024'), "\x24");
   EXPECT_EQ(utf8(U'\u00A2'), "\xC2\xA2");
   EXPECT_EQ(utf8(U'\u20AC'), "\xE2\x82\xAC");
