@@ -98,8 +98,9 @@ def zKatalogu(katalog):
                 continue
             zakres, wiek = (pole.strip() for pole in dane.split(";"))
             od, _, do = zakres.partition("..")
+            wersjaZnaku = liczbyWersji(wiek)
             for k in range(int(od, 16), int(do or od, 16) + 1):
-                wieki[k] = liczbyWersji(wiek)
+                wieki[k] = wersjaZnaku
     return Zrodlo(katalog, naglowek[1], kategorie, nazwy, wieki)
 
 
