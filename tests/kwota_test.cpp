@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ios>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,20 +40,28 @@ std::string utf8(char32_t kod) {
 bool surogat(char32_t kod) { return kod >= 0xD800 && kod <= 0xDFFF; }
 
 // The standard's examples, and the first and last code point of each row of its table of
-// well-formed sequences.
+// well-formed sequences; then an overlong form and a surrogate's.
 TEST(Utf8, TheTestsEncoderGivesTheStandardsExamples) {
-  EXPECT_EQ(utf8(U'\u007F'), "\x7F");
-  EXPECT_EQ(utf8(U'\u0080'), "\xC2\x80");
-  EXPECT_EQ(utf8(U'\u07FF'), "\xDF\xBF");
-  EXPECT_EQ(utf8(U'\u0800'), "\xE0\xA0\x80");
-  EXPECT_EQ(utf8(U'\uFFFF'), "\xEF\xBF\xBF");
-  EXPECT_EQ(utf8(U'\U00010000'), "\xF0\x90\x80\x80");
-  EXPECT_EQ(utf8(U'\u0024'), "\x24");
-  EXPECT_EQ(utf8(U'\u00A2'), "\xC2\xA2");
-  EXPECT_EQ(utf8(U'\u20AC'), "\xE2\x82\xAC");
-  EXPECT_EQ(utf8(U'\uD55C'), "\xED\x95\x9C");
-  EXPECT_EQ(utf8(U'\U00010348'), "\xF0\x90\x8D\x88");
-  EXPECT_EQ(utf8(U'\U0010FFFF'), "\xF4\x8F\xBF\xBF");
+  const struct {
+    char32_t kod;
+    const char* bajty;
+  } przypadki[] = {
+      {0x007F, "\x7F"},
+      {0x0080, "\xC2\x80"},
+      {0x07FF, "\xDF\xBF"},
+      {0x0800, "\xE0\xA0\x80"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x0024, "$"},
+      {0x00A2, "\xC2\xA2"},
+      {0x20AC, "\xE2\x82\xAC"},
+      {0xD55C, "\xED\x95\x9C"},
+      {0x10348, "\xF0\x90\x8D\x88"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(utf8(p.kod), p.bajty) << std::hex << static_cast<unsigned>(p.kod);
+  }
   EXPECT_EQ(utf8(U'/', 2), "\xC0\xAF");
   EXPECT_EQ(utf8(0xD800, 3), "\xED\xA0\x80");
 }
