@@ -180,7 +180,8 @@ def porownaj(sciezka, wczytany, zrodlo):
     header's version assigns."""
     tekst, wersja, zbiory = wczytany
     taSama = zrodlo.wersja == wersja
-    nowsza = liczbyWersji(zrodlo.wersja) > liczbyWersji(wersja)
+    wersjaNaglowka = liczbyWersji(wersja)
+    nowsza = liczbyWersji(zrodlo.wersja) > wersjaNaglowka
     if nowsza and zrodlo.wieki is None:
         return None
     if taSama:
@@ -191,7 +192,7 @@ def porownaj(sciezka, wczytany, zrodlo):
         kody = [
             kod
             for kod in zrodlo.kategorie
-            if not nowsza or zrodlo.wieki.get(kod, (99,)) <= liczbyWersji(wersja)
+            if not nowsza or zrodlo.wieki.get(kod, (99,)) <= wersjaNaglowka
         ]
         co = f"the {len(kody)} characters both versions assign"
     bledy = []
@@ -202,9 +203,10 @@ def porownaj(sciezka, wczytany, zrodlo):
             nazwa = zrodlo.nazwy.get(kod) or "unnamed"
             bledy.append(f"U+{kod:04X} {nazwa}: {kategoria} in Unicode {zrodlo.wersja}, "
                          f"{coZnaczy(kod, zbiory)} in the header's {wersja}")
-    if taSama and naglowek(zrodlo) != tekst:
-        roznica = difflib.unified_diff(tekst.splitlines(), naglowek(zrodlo).splitlines(),
-                                       sciezka, "made anew", lineterm="", n=0)
+    nowy = naglowek(zrodlo) if taSama else tekst
+    if nowy != tekst:
+        roznica = difflib.unified_diff(tekst.splitlines(), nowy.splitlines(), sciezka, "made anew",
+                                       lineterm="", n=0)
         bledy.insert(0, f"{sciezka} differs from what this data makes:\n    "
                      + "\n    ".join(list(roznica)[:20]))
     return co, bledy
