@@ -5,7 +5,9 @@
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <array>
 #include <chrono>
@@ -23,9 +25,9 @@ constexpr int brakProgramu = 127;  // the shell's status for a program it could 
 // The closing line as the terminal shows it: its line feed arrives as CR LF.
 constexpr const char* pozegnanie = "Naciśnij ENTER, aby zakończyć...\033[0m\r\n";
 
-class Terminal {
+class Pseudoterminal {
  public:
-  Terminal() {
+  Pseudoterminal() {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       // A program built for another processor runs under its emulator.
@@ -37,7 +39,7 @@ class Terminal {
       _exit(brakProgramu);
     }
   }
-  ~Terminal() {
+  ~Pseudoterminal() {
     if (pid > 0 && !zakonczony) {
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
@@ -46,8 +48,8 @@ class Terminal {
       close(master);
     }
   }
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
+  Pseudoterminal(const Pseudoterminal&) = delete;
+  Pseudoterminal& operator=(const Pseudoterminal&) = delete;
 
   [[nodiscard]] bool uruchomiony() const { return pid > 0 && master >= 0; }
 
@@ -127,8 +129,23 @@ class Terminal {
   std::size_t przeczytane = 0;
 };
 
-TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
-  Terminal terminal;
+// A system may have no pseudo-terminals at all (a build chroot without devpts): each test is then
+// skipped, naming the call that failed and why, rather than failing on a program never started.
+class Terminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int glowny = -1;
+    int podrzedny = -1;
+    if (openpty(&glowny, &podrzedny, nullptr, nullptr, nullptr) != 0) {
+      GTEST_SKIP() << "no pseudo-terminal: openpty: " << std::strerror(errno);
+    }
+    close(glowny);
+    close(podrzedny);
+  }
+};
+
+TEST_F(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
+  Pseudoterminal terminal;
   ASSERT_TRUE(terminal.uruchomiony());
 
   ASSERT_TRUE(terminal.czekajNa("\033[1;34;40m=== KANTOR WYMIANY WALUT ===\033[0m"))
@@ -151,7 +168,7 @@ TEST(Terminal, PromptsAreOnScreenWhileTheProgramWaits) {
   EXPECT_EQ(terminal.zakonczenie(), std::optional<int>(0)) << terminal.ekran;
 }
 
-TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
+TEST_F(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
   const struct {
     const char* klawisze;  // what gets the program to the question
     const char* pytanie;
@@ -162,7 +179,7 @@ TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
       {"1\r100\rnie\r", pozegnanie},
   };
   for (const auto& p : przypadki) {
-    Terminal terminal;
+    Pseudoterminal terminal;
     ASSERT_TRUE(terminal.uruchomiony());
     ASSERT_TRUE(terminal.wpisz(p.klawisze)) << p.pytanie;
     ASSERT_TRUE(terminal.czekaPo(p.pytanie)) << terminal.ekran;
@@ -171,13 +188,13 @@ TEST(Terminal, EndOfInputAtEveryQuestionEndsTheProgram) {
   }
 }
 
-TEST(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
+TEST_F(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
   // The first Ctrl-D sends the line as typed; the second, on the line now empty, is the end of
   // the input, however the amount goes on: with its digits, blanks, a no-break space, a mark,
   // marks and blanks, or the first bytes of a character.
   for (const std::string kwota : {"12", "12 ", "12\u00A0", "12 \t\u2009", "12\xC2", "12 \xE2\x80",
                                   "12'", "12\u2019", "12\xF0\x9F\x92", "12 % \u200B"}) {
-    Terminal terminal;
+    Pseudoterminal terminal;
     ASSERT_TRUE(terminal.uruchomiony());
     ASSERT_TRUE(terminal.wpisz("1\r"));
     ASSERT_TRUE(terminal.czekaPo("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
@@ -188,11 +205,11 @@ TEST(Terminal, CtrlDTwiceAfterAnAmountPricesItAndEndsAtOnce) {
   }
 }
 
-TEST(Terminal, KeepsAtMost4095BytesOfALine) {
+TEST_F(Terminal, KeepsAtMost4095BytesOfALine) {
   // The terminal's line mode, not the program, drops what a line holds beyond 4,095 bytes: the
   // amount below reaches the program as 5 and blanks, and is priced as 5 euro, where from a file
   // the 000 after the blanks refuses it.
-  Terminal terminal;
+  Pseudoterminal terminal;
   ASSERT_TRUE(terminal.uruchomiony());
   ASSERT_TRUE(terminal.wpisz("1\r"));
   ASSERT_TRUE(terminal.czekaPo("Wpisz, ile euro zamierzasz kupić: ")) << terminal.ekran;
