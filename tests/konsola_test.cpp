@@ -169,10 +169,14 @@ TEST_P(IloscWaluty, AcceptsANumberAndLeavesWhatFollowsIt) {
       {"12\xED\xA0\x80x\n", 12.0F, "\xED\xA0\x80x\n"},
       {"12\xC0\x80x\n", 12.0F, "\xC0\x80x\n"},
       // A word or the line's end as far as the reach past the blanks, in marks of one and of three
-      // bytes, across a refill of the input buffer however the reads come.
+      // bytes, in bytes that start no character and in characters cut short, each counting the
+      // bytes it takes, across a refill of the input buffer however the reads come.
       {dalekoPrzed + "12 " + znaki(63, "%") + "x\n", 12.0F, znaki(63, "%") + "x\n"},
       {dalekoPrzed + "12\t" + znaki(21, "\u20AC") + "\n", 12.0F, znaki(21, "\u20AC") + "\n"},
+      {dalekoPrzed + "12 " + znaki(63, "\x80") + "x\n", 12.0F, znaki(63, "\x80") + "x\n"},
       {dalekoPrzed + "12" + znaki(31, "\xE2\x80") + "x", 12.0F, znaki(31, "\xE2\x80") + "x"},
+      {dalekoPrzed + "12" + znaki(21, "\xF0\x9F\x92") + "x", 12.0F,
+       znaki(21, "\xF0\x9F\x92") + "x"},
       // A dot is the decimal point; one more, without a digit after it, ends the number.
       {"1.000\n", 1.0F, "\n"},
       {"12.\n", 12.0F, "\n"},
@@ -215,7 +219,9 @@ TEST_P(IloscWaluty, RefusesTheWholeLineAndAsksAgain) {
       // A line that has not settled within the reach past the blanks, across a refill of the input
       // buffer.
       dalekoPrzed + "12 " + znaki(64, "%") + "x", dalekoPrzed + "12" + znaki(22, "\u20AC") + "x",
+      dalekoPrzed + "12 " + znaki(64, "\x80") + "x",
       dalekoPrzed + "12" + znaki(32, "\xE2\x80") + "x",
+      dalekoPrzed + "12" + znaki(22, "\xF0\x9F\x92") + "x",
       // A digit right after one mark: grouping marks, invisible characters between digits, signs
       // and other marks, whitespace within a line, any other character but an ASCII letter.
       "1'000", "1\u2019000", "1_000", "1\u200B000", "1\u2060000", "1\uFEFF000", "1/2", "5+5", "1-2",

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <ios>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +97,45 @@ std::vector<Wiersz> kazdyZnak(char32_t krok) {
   return wiersze;
 }
 
+// Each lead byte, then each byte just outside the range its well-formed sequences take as their
+// second byte, then every run of continuation bytes that completes its length: the lead, the
+// outsider and each byte after them are marks of their own, whatever they would decode to were
+// that range one byte wider. The leads, their lengths and ranges are those of the encoder's output.
+void drugiSpozaZakresu(std::vector<std::string>& ciagi) {
+  struct Wiodacy {
+    std::size_t dlugosc = 0;
+    unsigned drugiOd = 0xFF;
+    unsigned drugiDo = 0;
+  };
+  std::map<unsigned, Wiodacy> wiodace;
+  for (char32_t kod = 0x80; kod <= 0x10FFFF; ++kod) {
+    if (surogat(kod)) {
+      continue;
+    }
+    const std::string znak = utf8(kod);
+    Wiodacy& wiodacy = wiodace[static_cast<unsigned char>(znak[0])];
+    const unsigned drugi = static_cast<unsigned char>(znak[1]);
+    wiodacy.dlugosc = znak.size();
+    wiodacy.drugiOd = std::min(wiodacy.drugiOd, drugi);
+    wiodacy.drugiDo = std::max(wiodacy.drugiDo, drugi);
+  }
+  std::array<std::vector<std::string>, 3> ogony{{{""}, {}, {}}};  // by their number of bytes
+  for (std::size_t bajty = 1; bajty < ogony.size(); ++bajty) {
+    for (const std::string& krotszy : ogony[bajty - 1]) {
+      for (unsigned dalszy = 0x80; dalszy <= 0xBF; ++dalszy) {
+        ogony[bajty].push_back(krotszy + static_cast<char>(dalszy));
+      }
+    }
+  }
+  for (const auto& [bajt, wiodacy] : wiodace) {
+    for (const unsigned obok : {wiodacy.drugiOd - 1, wiodacy.drugiDo + 1}) {
+      for (const std::string& ogon : ogony[wiodacy.dlugosc - 2]) {
+        ciagi.push_back(std::string{static_cast<char>(bajt), static_cast<char>(obok)} + ogon);
+      }
+    }
+  }
+}
+
 // Byte sequences that are no character: whatever a letter or a digit after them makes of the line,
 // they do not, and they are left for the next read as they came.
 std::vector<std::string> zleCiagi() {
@@ -133,6 +174,7 @@ std::vector<std::string> zleCiagi() {
   for (const std::string& urwany : urwane) {
     ciagi.insert(ciagi.end(), {urwany, urwany + "\x7F", urwany + "\xC0"});
   }
+  drugiSpozaZakresu(ciagi);
   return ciagi;
 }
 
