@@ -194,7 +194,7 @@ def porownaj(sciezka, wczytany, zrodlo):
             for kod in zrodlo.kategorie
             if not nowsza or zrodlo.wieki.get(kod, (99,)) <= wersjaNaglowka
         ]
-        co = f"the {len(kody)} characters both versions assign"
+        co = f"the {len(kody)} character{'' if len(kody) == 1 else 's'} both versions assign"
     bledy = []
     for kod in kody:
         kategoria = zrodlo.kategorie.get(kod, "Cn")
