@@ -70,6 +70,23 @@ endfunction()
 sprawdz_strony(groff -man -Tutf8 -ww -z)
 sprawdz_strony(mandoc -Tlint)
 
+# In a locale that is not UTF-8 man formats the page for UTF-8 and then transliterates what the
+# locale's character set lacks (the euro sign to EUR): a bold character so written comes out as
+# one string struck over another, which a pager shows garbled. Formatted that way, for ISO-8859-1,
+# each backspace must strike a character over itself (bold) or follow an underscore (underline).
+znajdz(groff)
+if(groff)
+  foreach(strona IN LISTS strony)
+    # (No semicolon in the command: uruchom would take it for a list's separator.)
+    uruchom(env LC_ALL=C sh -c "'${groff}' -man -Tutf8 -P-c \"\$1\" |
+      iconv -f UTF-8 -t ISO-8859-1//TRANSLIT |
+      sed -E -e 's/(.)\\x08\\1//g' -e 's/_\\x08.//g' | sed -n '/\\x08/p'" - "${strona}")
+    if(NOT wyjscie STREQUAL "")
+      message(FATAL_ERROR "${strona} in ISO-8859-1 overstrikes more than one character:\n${wyjscie}")
+    endif()
+  endforeach()
+endif()
+
 # man finds each page where it was installed: the Polish one for the Polish language.
 znajdz(man)
 if(man)
