@@ -34,18 +34,44 @@ if ! (cd "$wynik/kantor" && dpkg-buildpackage -us -uc) > "$wynik/paczka.log" 2>&
 fi
 grep 'tests passed' "$wynik/paczka.log" || { echo "the package build ran no tests" >&2; exit 1; }
 
-# bez_uwag COMMAND...: COMMAND must succeed and print nothing on standard output, where these
-# checkers report their findings (lintian also warns on standard error when run as root).
+# bez_uwag [--poza REGEX] COMMAND...: COMMAND must succeed and print nothing on standard output,
+# where these checkers report their findings (lintian also warns on standard error when run as
+# root), but the lines that REGEX matches, which are shown as let through.
 bez_uwag() {
-  local uwagi
-  if ! uwagi=$("$@") || [ -n "$uwagi" ]; then
+  local poza='^$' uwagi przepuszczone
+  if [ "$1" = --poza ]; then
+    poza=$2
+    shift 2
+  fi
+  if ! uwagi=$("$@"); then
+    printf '%s\n' "$uwagi"
+    echo "failed: $*" >&2
+    return 1
+  fi
+  przepuszczone=$(grep -E "$poza" <<<"$uwagi" || true)
+  uwagi=$(grep -vE "$poza" <<<"$uwagi" || true)
+  if [ -n "$uwagi" ]; then
     printf '%s\n' "$uwagi"
     echo "not clean: $*" >&2
     return 1
   fi
+  [ -z "$przepuszczone" ] || printf 'let through: %s\n' "$przepuszczone"
   echo "clean: $1"
 }
-bez_uwag lintian --pedantic -E -I --fail-on error,warning,info,pedantic \
+# This lintian, Debian 12's, is older than the unstable that the package is uploaded to, and these
+# of its findings say only that: any other fails here. Unstable's lintian (scripts/niestabilna.sh)
+# lets none through.
+# - newer-standards-version: the package follows the Policy of unstable;
+# - alien-tag and unused-override: the overrides for unstable's lintian (debian/source/ and
+#   debian/kantor.lintian-overrides) name tags that this one does not know or does not emit;
+# - duplicate-override-context: it files the tags it does not know under one name, so two of
+#   them overridden in one file look like one override given twice.
+nadpisane=$(sed -n 's/^kantor[a-z ]*: \([a-z0-9-]*\).*/\1/p' \
+  "$wynik/kantor/debian/source/lintian-overrides" "$wynik/kantor/debian/kantor.lintian-overrides" |
+  paste -sd '|')
+starszy="^[EWI]: kantor( source)?: ((alien-tag|unused-override) ($nadpisane)( |$)|"
+starszy+="newer-standards-version |duplicate-override-context )|^N: [0-9]+ hints? overridden"
+bez_uwag --poza "$starszy" lintian --pedantic -E -I --fail-on none \
   "$wynik/kantor_${wersja}_$architektura.changes"
 bez_uwag blhc --all --debian "$wynik/paczka.log"
 
@@ -74,5 +100,9 @@ grep -q "^program='/usr/bin/kantor'$" "$korzen$okno" ||
   { echo "$okno runs no /usr/bin/kantor" >&2; exit 1; }
 echo "launcher: $okno, which opens /usr/bin/kantor"
 # appstreamcli says that validation was successful; a finding is a line "E:", "W:", "I:", "P:".
+# Debian 12's, 0.16, does not know the <developer> element that AppStream 1.0 asks for instead of
+# <developer_name>, and says so in one finding, which alone is let through.
 appstreamcli validate --no-net --pedantic "$korzen"/usr/share/metainfo/*.xml | tee "$wynik/as"
-if grep -qE '^[EWIP]: ' "$wynik/as"; then exit 1; fi
+if grep -E '^[EWIP]: ' "$wynik/as" | grep -qvE '^I: [a-z.]+:[0-9]+: unknown-tag developer$'; then
+  exit 1
+fi
