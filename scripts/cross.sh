@@ -5,19 +5,24 @@
 # identical byte for byte: the cents must not depend on the processor. GoogleTest for the foreign
 # processor is built with the project from the sources of Debian's googletest package. Exits
 # non-zero on any failure.
-# Usage: scripts/cross.sh [--clang] [ARCH...] [-DCMAKE-OPTION...]
-#   ARCH is a Debian architecture, i386 (32-bit x86, x87 arithmetic) or arm64; default both.
+# Usage: scripts/cross.sh [--clang] [--koszty] [ARCH...] [-DCMAKE-OPTION...]
+#   ARCH is a Debian architecture: i386 (32-bit x86, x87 arithmetic), arm64, armel, armhf,
+#   ppc64el, riscv64, s390x or loong64 (whose cross compiler only Debian unstable has); default
+#   i386 and arm64.
 #   --clang builds with clang for that processor instead of its g++ cross compiler.
+#   --koszty builds the program alone and compares the costs, without the test suite.
 #   Options starting with -D go to the project's configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 # Builds land in build-cross/ARCH-COMPILER; `ctest --test-dir` there reruns the tests by hand.
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 kompilator=g++
+testy=true
 architektury=()
 opcje=()
 for argument in "$@"; do
   case $argument in
     --clang) kompilator=clang ;;
+    --koszty) testy=false ;;
     -*) opcje+=("$argument") ;;
     *) architektury+=("$argument") ;;
   esac
@@ -29,14 +34,35 @@ trojka() {
   case $1 in
     i386) echo i686-linux-gnu ;;
     arm64) echo aarch64-linux-gnu ;;
-    *) echo "unknown architecture: $1 (i386 or arm64)" >&2; return 1 ;;
+    armel) echo arm-linux-gnueabi ;;
+    armhf) echo arm-linux-gnueabihf ;;
+    ppc64el) echo powerpc64le-linux-gnu ;;
+    riscv64) echo riscv64-linux-gnu ;;
+    s390x) echo s390x-linux-gnu ;;
+    loong64) echo loongarch64-linux-gnu ;;
+    *) echo "unknown architecture: $1" >&2; return 1 ;;
   esac
 }
-emulator() { case $1 in i386) echo i386 ;; arm64) echo aarch64 ;; esac; }
+emulator() {
+  case $1 in
+    i386) echo i386 ;;
+    armel | armhf) echo arm ;;
+    ppc64el) echo ppc64le ;;
+    *) local t; t=$(trojka "$1"); echo "${t%%-*}" ;;
+  esac
+}
+# qemu ARCH: the path of qemu-user's static emulator, which Debian 12 names qemu-CPU-static (package
+# qemu-user-static) and Debian 13 on also qemu-CPU (package qemu-user); empty when neither is there.
+qemu() {
+  command -v "qemu-$(emulator "$1")-static" || command -v "qemu-$(emulator "$1")" || true
+}
 
-pakiety=(cmake make g++ googletest qemu-user-static file)
+pakiety=(cmake make g++ googletest file)
 [ "$kompilator" = g++ ] || pakiety+=(clang)
-for arch in "${architektury[@]}"; do pakiety+=("g++-$(trojka "$arch")"); done
+for arch in "${architektury[@]}"; do
+  pakiety+=("g++-$(trojka "$arch")")
+  [ -n "$(qemu "$arch")" ] || pakiety+=(qemu-user-static)
+done
 "$zrodla/scripts/doinstaluj.sh" "${pakiety[@]}"
 
 budowy=$zrodla/build-cross
@@ -71,7 +97,7 @@ for arch in "${architektury[@]}"; do
   # them.
   cat > "$budowa/qemu" <<EOF
 #!/bin/sh
-exec qemu-$(emulator "$arch")-static -L /usr/$trojka "\$@"
+exec $(qemu "$arch") -L /usr/$trojka "\$@"
 EOF
   chmod +x "$budowa/qemu"
   krzyzowe=(-DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR="${trojka%%-*}"
@@ -83,12 +109,18 @@ EOF
     krzyzowe+=(-DCMAKE_C_COMPILER="$trojka-gcc" -DCMAKE_CXX_COMPILER="$trojka-g++")
   fi
 
-  # GoogleTest is built with the project from its sources, for this processor.
-  cmake -S "$zrodla" -B "$budowa/kantor" -DKANTOR_GTEST_ZE_ZRODEL=ON "${krzyzowe[@]}" \
-    "${opcje[@]}" >/dev/null
-  cmake --build "$budowa/kantor"
+  if $testy; then
+    # GoogleTest is built with the project from its sources, for this processor.
+    cmake -S "$zrodla" -B "$budowa/kantor" -DKANTOR_GTEST_ZE_ZRODEL=ON "${krzyzowe[@]}" \
+      "${opcje[@]}" >/dev/null
+    cmake --build "$budowa/kantor"
+  else
+    cmake -S "$zrodla" -B "$budowa/kantor" -DBUILD_TESTING=OFF "${krzyzowe[@]}" "${opcje[@]}" \
+      >/dev/null
+    cmake --build "$budowa/kantor" --target kantor
+  fi
   file -b "$budowa/kantor/kantor"
-  ctest --test-dir "$budowa/kantor" --output-on-failure
+  ! $testy || ctest --test-dir "$budowa/kantor" --output-on-failure
 
   "$budowa/qemu" "$budowa/kantor/kantor" < "$budowy/kwoty.in" > "$budowa/kwoty.wynik"
   if ! cmp -s "$budowy/kwoty.natywny" "$budowa/kwoty.wynik"; then

@@ -19,15 +19,8 @@ pakiety=cmake,g++,make,git,googletest,groff-base,man-db
 mapfile -t polecenia < <(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B')
 [ ${#polecenia[@]} = 2 ] || { echo "no two quick-start commands in README.md" >&2; exit 1; }
 
-# w_chroocie ROOT COMMAND: runs the shell COMMAND in the clone in ROOT, in a clean environment. The
-# mount namespace of its own takes the mounts away with it; the terminal test needs /dev/pts.
-w_chroocie() {
-  unshare --mount --fork sh -euc '
-    for punkt in proc sys dev dev/pts; do mount --bind "/$punkt" "$0/$punkt"; done
-    exec chroot "$0" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-      sh -c "cd /root/kantor && $1"
-  ' "$1" "$2"
-}
+# w_chroocie ROOT COMMAND: runs the shell COMMAND in the clone in ROOT.
+w_chroocie() { "$zrodla/scripts/w-chroocie.sh" "$1" "cd /root/kantor && $2"; }
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT

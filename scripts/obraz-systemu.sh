@@ -12,6 +12,12 @@ nazwa=$1
 wydanie=$2
 shift 2
 schowek=${KANTOR_CHROOTY:-/var/cache/kantor-chroot}
+# The archive may serve an unstable whose Release file is past its Valid-Until, as snapshots of it
+# are. Unstable's systems accept that, in their apt's settings, and only theirs: a stable release
+# whose Release file has expired still fails.
+case $wydanie in
+  unstable | sid) set -- --aptopt='Acquire::Check-Valid-Until "false"' "$@" ;;
+esac
 "$zrodla/scripts/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd >&2
 mkdir -p "$schowek"
 obraz=$schowek/$nazwa
