@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <ios>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -129,9 +130,10 @@ void drugiSpozaZakresu(std::vector<std::string>& ciagi) {
   }
   for (const auto& [bajt, wiodacy] : wiodace) {
     for (const unsigned obok : {wiodacy.drugiOd - 1, wiodacy.drugiDo + 1}) {
-      for (const std::string& ogon : ogony[wiodacy.dlugosc - 2]) {
-        ciagi.push_back(std::string{static_cast<char>(bajt), static_cast<char>(obok)} + ogon);
-      }
+      const std::string poczatek{static_cast<char>(bajt), static_cast<char>(obok)};
+      const std::vector<std::string>& dalsze = ogony[wiodacy.dlugosc - 2];
+      std::transform(dalsze.begin(), dalsze.end(), std::back_inserter(ciagi),
+                     [&](const std::string& ogon) { return poczatek + ogon; });
     }
   }
 }
