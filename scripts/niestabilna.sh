@@ -39,7 +39,10 @@ fi
 
 mkdir -p "$2"
 wynik=$(cd "$2" && pwd)
-w_chroocie "useradd --create-home budowa"
+# The build's own user, written in by hand: the buildd variant has no useradd.
+echo 'budowa:x:2000:2000::/home/budowa:/bin/sh' >> "$korzen/etc/passwd"
+echo 'budowa:x:2000:' >> "$korzen/etc/group"
+mkdir -p "$korzen/home/budowa"
 git clone -q "$zrodla" "$korzen/home/budowa/kantor"
 w_chroocie "chown -R budowa: /home/budowa && $doinstaluj build-dep /home/budowa/kantor \
   > /niestabilna.log && $doinstaluj install lintian appstream >> /niestabilna.log" ||
