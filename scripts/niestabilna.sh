@@ -25,8 +25,7 @@ trap 'rm -rf "$korzen"' EXIT
 tar -C "$korzen" --zstd -xf "$obraz"
 cp /etc/resolv.conf "$korzen/etc/resolv.conf"  # apt in there reaches the archive
 w_chroocie() { "$zrodla/scripts/w-chroocie.sh" "$korzen" "$1"; }
-doinstaluj='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -qq
-  --no-install-recommends'
+doinstaluj='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends'
 log=$korzen/niestabilna.log
 
 if [ "$1" = koszty ]; then
