@@ -49,7 +49,8 @@ w_chroocie "chown -R budowa: /home/budowa && $doinstaluj build-dep /home/budowa/
 # jako_budowa COMMAND: as the build's user, in its home. (The buildd variant has no runuser or su:
 # chroot from coreutils changes the user.)
 jako_budowa() {
-  w_chroocie "chroot --userspec=budowa:budowa / env HOME=/home/budowa sh -c 'cd && $1'"
+  w_chroocie "chroot --userspec=budowa:budowa / env HOME=/home/budowa PATH=/usr/bin:/bin sh -c \
+    'cd && $1'"
 }
 if ! jako_budowa "cd kantor && dpkg-buildpackage -us -uc" > "$log" 2>&1; then
   cat "$log"

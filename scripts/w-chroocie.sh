@@ -8,6 +8,7 @@ set -euo pipefail
 [ $# = 2 ] || { echo "usage: $0 ROOT COMMAND" >&2; exit 2; }
 exec unshare --mount --fork sh -euc '
   for punkt in proc sys dev dev/pts; do mount --bind "/$punkt" "$0/$punkt"; done
-  exec chroot "$0" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+  exec chroot "$0" /usr/bin/env -i HOME=/root \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     sh -c "$1"
 ' "$1" "$2"
