@@ -38,5 +38,5 @@ for wydanie in "$@"; do
   fi
   printf -- '--- Debian %s, testbed %s\n' "$wydanie" "$obraz"
   sed -n '/@@@@ summary/,$p' "$robocze/$wydanie.log" | tail -n +2
-  grep -h -e 'transcripts differ' -e 'lint clean' "$robocze/$wydanie.log"
+  grep -ah -e 'transcripts differ' -e 'lint clean' "$robocze/$wydanie.log"
 done
