@@ -25,7 +25,9 @@ trap 'rm -rf "$korzen"' EXIT
 tar -C "$korzen" --zstd -xf "$obraz"
 cp /etc/resolv.conf "$korzen/etc/resolv.conf"  # apt in there reaches the archive
 w_chroocie() { "$zrodla/scripts/w-chroocie.sh" "$korzen" "$1"; }
-doinstaluj='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-recommends'
+# apt-get, quietly and with no recommended packages, after bringing the package lists up to date.
+doinstaluj='apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get -y -qq'
+doinstaluj+=' --no-install-recommends'
 log=$korzen/niestabilna.log
 
 if [ "$1" = koszty ]; then
