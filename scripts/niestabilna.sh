@@ -58,14 +58,16 @@ if ! jako_budowa "cd kantor && dpkg-buildpackage -us -uc" > "$log" 2>&1; then
   cat "$log"
   exit 1
 fi
-w_chroocie "grep -h PRETTY_NAME /etc/os-release; dpkg-query -W debhelper cmake g++ lintian appstream"
+w_chroocie "grep -h PRETTY_NAME /etc/os-release &&
+  dpkg-query -W debhelper cmake g++ lintian appstream"
 grep -a 'tests passed' "$log" || { echo "the package build ran no tests" >&2; exit 1; }
 cp "$log" "$wynik/paczka.log"
 cp "$korzen"/home/budowa/kantor_* "$korzen"/home/budowa/kantor-dbgsym_* "$wynik/"
 
 wersja=$(cd "$zrodla" && dpkg-parsechangelog -S Version)
 architektura=$(dpkg --print-architecture)
-uwagi=$(jako_budowa "lintian --pedantic -E -I --fail-on none kantor_${wersja}_$architektura.changes")
+zmiany=kantor_${wersja}_$architektura.changes
+uwagi=$(jako_budowa "lintian --pedantic -E -I --fail-on none $zmiany")
 [ -z "$uwagi" ] || { printf '%s\n' "$uwagi"; echo "unstable's lintian finds fault" >&2; exit 1; }
 echo "clean: unstable's lintian"
 jako_budowa "dpkg-deb -x kantor_${wersja}_$architektura.deb korzen &&
