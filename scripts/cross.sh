@@ -115,8 +115,9 @@ EOF
       "${opcje[@]}" >/dev/null
     cmake --build "$budowa/kantor"
   else
-    cmake -S "$zrodla" -B "$budowa/kantor" -DBUILD_TESTING=OFF "${krzyzowe[@]}" "${opcje[@]}" \
-      >/dev/null
+    # Only GoogleTest's sources are C: without them the C compiler named is left unused.
+    cmake -S "$zrodla" -B "$budowa/kantor" -DBUILD_TESTING=OFF --no-warn-unused-cli \
+      "${krzyzowe[@]}" "${opcje[@]}" >/dev/null
     cmake --build "$budowa/kantor" --target kantor
   fi
   file -b "$budowa/kantor/kantor"
