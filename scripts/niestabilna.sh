@@ -77,3 +77,4 @@ if grep -E '^[EWIP]: ' "$wynik/as" | grep -qvxE 'W: [a-z.]+:~: url-homepage-miss
   echo "unstable's appstreamcli finds more than the missing home page" >&2
   exit 1
 fi
+echo "unstable's appstreamcli: nothing but the missing home page"

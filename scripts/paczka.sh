@@ -55,7 +55,7 @@ bez_uwag() {
     echo "not clean: $*" >&2
     return 1
   fi
-  [ -z "$przepuszczone" ] || printf 'let through: %s\n' "$przepuszczone"
+  [ -z "$przepuszczone" ] || sed 's/^/let through: /' <<<"$przepuszczone"
   echo "clean: $1"
 }
 # This lintian, Debian 12's, is older than the unstable that the package is uploaded to, and these
