@@ -2,9 +2,9 @@
 # Checks the tables of src/znaki_unicode.h in a fresh Debian system whose Unicode data is of the
 # tables' own version: there each source, Python's unicodedata and the unicode-data package, must
 # make the header anew byte for byte (scripts/znaki-unicode.py --sprawdz), and find two damaged
-# copies different. Elsewhere the check can
-# only compare the characters that two versions both assign, which lets through a range widened
-# into an unassigned code point, or ranges left unmerged. The system's tarball is kept by
+# copies different. Elsewhere the check can only compare the characters that two versions both
+# assign, which lets through a range widened into an unassigned code point, or ranges left
+# unmerged. The system's tarball is kept by
 # scripts/obraz-systemu.sh. Needs root.
 # Usage: scripts/unicode.sh [RELEASE]   (a code name; default: trixie, whose Unicode is 15.1)
 set -euo pipefail
@@ -16,8 +16,12 @@ korzen=$(mktemp -d)
 trap 'rm -rf "$korzen"' EXIT
 tar -C "$korzen" --zstd -xf "$obraz"
 cp "$zrodla/scripts/znaki-unicode.py" "$zrodla/src/znaki_unicode.h" "$korzen/tmp/"
-chroot "$korzen" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  python3 /tmp/znaki-unicode.py --sprawdz /tmp/znaki_unicode.h | tee "$korzen/tmp/wynik"
+# sprawdz HEADER: the check of HEADER, a path in the system, run there.
+sprawdz() {
+  chroot "$korzen" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    python3 /tmp/znaki-unicode.py --sprawdz "$1"
+}
+sprawdz /tmp/znaki_unicode.h | tee "$korzen/tmp/wynik"
 odtworzone=$(grep -c ': made anew, no disagreements$' "$korzen/tmp/wynik" || true)
 [ "$odtworzone" = 2 ] ||
   { echo "Debian $wydanie's two sources made the tables anew $odtworzone times, not twice" >&2; exit 1; }
@@ -32,8 +36,7 @@ for uszkodzenie in "${uszkodzenia[@]}"; do
   ! cmp -s "$zrodla/src/znaki_unicode.h" "$korzen/tmp/uszkodzony.h" ||
     { echo "sed '$uszkodzenie' leaves the header as it is" >&2; exit 1; }
   status=0
-  chroot "$korzen" /usr/bin/env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    python3 /tmp/znaki-unicode.py --sprawdz /tmp/uszkodzony.h > "$korzen/tmp/wynik" || status=$?
+  sprawdz /tmp/uszkodzony.h > "$korzen/tmp/wynik" || status=$?
   rozne=$(grep -c '^  /tmp/uszkodzony.h differs from what this data makes:$' "$korzen/tmp/wynik" || true)
   if [ "$status" != 1 ] || [ "$rozne" != 2 ]; then
     cat "$korzen/tmp/wynik"
