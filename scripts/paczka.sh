@@ -38,7 +38,7 @@ grep 'tests passed' "$wynik/paczka.log" || { echo "the package build ran no test
 # where these checkers report their findings (lintian also warns on standard error when run as
 # root), but the lines that REGEX matches, which are shown as let through.
 bez_uwag() {
-  local poza='^$' uwagi przepuszczone
+  local poza='' uwagi przepuszczone=''
   if [ "$1" = --poza ]; then
     poza=$2
     shift 2
@@ -48,8 +48,10 @@ bez_uwag() {
     echo "failed: $*" >&2
     return 1
   fi
-  przepuszczone=$(grep -E "$poza" <<<"$uwagi" || true)
-  uwagi=$(grep -vE "$poza" <<<"$uwagi" || true)
+  if [ -n "$poza" ]; then
+    przepuszczone=$(grep -E "$poza" <<<"$uwagi" || true)
+    uwagi=$(grep -vE "$poza" <<<"$uwagi" || true)
+  fi
   if [ -n "$uwagi" ]; then
     printf '%s\n' "$uwagi"
     echo "not clean: $*" >&2
