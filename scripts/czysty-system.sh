@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs the README's two quick-start commands, exactly as the README writes them, on a fresh clone in
-# fresh Debian systems: chroots built with mmdebstrap from Debian's archive, holding a minimal
-# system and only the packages a new developer's machine has (cmake, g++, make, git, the
-# GoogleTest sources of the googletest package, groff-base, man-db). The first command must price
-# 100 euro at 431.00 zł; the second must pass every test, GoogleTest's included, and, given
-# TESTY=N, run exactly N of them (CI gives the count of its own main build). Exits non-zero on
-# any failure.
+# fresh Debian systems made by mmdebstrap from Debian's archive, holding a minimal system and only
+# the packages a new developer's machine has (cmake, g++, make, git, the GoogleTest sources of the
+# googletest package, groff-base, man-db), entered by scripts/w-systemie.sh. The first command
+# must price 100 euro at 431.00 zł; the second must pass every test, GoogleTest's included, skip
+# none but those whose tools such a machine lacks (python3 and mandoc), and, given TESTY=N, run
+# exactly N of them (CI gives the count of its own main build). Exits non-zero on any failure.
 # Usage: scripts/czysty-system.sh [RELEASE...]   (code names; default: bookworm trixie)
-# The chroots' tarballs are kept a week by scripts/obraz-systemu.sh. Needs root.
+# The systems' tarballs are kept a week by scripts/obraz-systemu.sh. Needs root.
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 ((${#})) || set -- bookworm trixie
@@ -19,8 +19,13 @@ pakiety=cmake,g++,make,git,googletest,groff-base,man-db
 mapfile -t polecenia < <(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B')
 [ ${#polecenia[@]} = 2 ] || { echo "no two quick-start commands in README.md" >&2; exit 1; }
 
-# w_chroocie ROOT COMMAND: runs the shell COMMAND in the clone in ROOT.
-w_chroocie() { "$zrodla/scripts/w-chroocie.sh" "$1" "cd /root/kantor && $2"; }
+# The tests that may be skipped there, each for a tool the system lacks, and nothing else.
+pominiete='strony.mandoc unicode unicode.uszkodzone'
+
+# w_systemie TARBALL COMMAND: runs the shell COMMAND in the clone, in a system made from TARBALL.
+w_systemie() {
+  "$zrodla/scripts/w-systemie.sh" --wspolny "$robocze/klon" "$1" "cd /wspolny && $2"
+}
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
@@ -28,12 +33,10 @@ for wydanie in "$@"; do
   printf '\n--- Debian %s: %s\n' "$wydanie" "$pakiety"
   obraz=$("$zrodla/scripts/obraz-systemu.sh" "$wydanie.tar.zst" "$wydanie" --variant=apt \
     --include="$pakiety")
-  korzen=$robocze/$wydanie
-  mkdir "$korzen"
-  tar -C "$korzen" --zstd -xf "$obraz"
-  git clone -q "$zrodla" "$korzen/root/kantor"
+  rm -rf "$robocze/klon"
+  git clone -q "$zrodla" "$robocze/klon"
 
-  w_chroocie "$korzen" \
+  w_systemie "$obraz" \
     "grep -h PRETTY_NAME /etc/os-release; printf '1\n100\nnie\n\n' | { ${polecenia[0]}; }" \
     > "$robocze/uruchomienie.log" 2>&1 || { cat "$robocze/uruchomienie.log"; exit 1; }
   head -n 1 "$robocze/uruchomienie.log"
@@ -41,16 +44,17 @@ for wydanie in "$@"; do
   grep -aq '431.00zł' "$robocze/uruchomienie.log" ||
     { echo "the program did not price 100 euro" >&2; exit 1; }
 
-  w_chroocie "$korzen" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
+  w_systemie "$obraz" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
     { cat "$robocze/testy.log"; exit 1; }
   grep -E '^-- GoogleTest|tests passed|\(Skipped\)' "$robocze/testy.log"
-  for wymagany in 'Terminal\.' 'Wejscie/IloscWaluty\.' 'transkrypcja\.' 'instalacja'; do
-    grep -Eq "Test +#[0-9]+: $wymagany.* Passed" "$robocze/testy.log" ||
-      { echo "no test $wymagany passed in the fresh system" >&2; exit 1; }
-  done
+  grep -q '100% tests passed' "$robocze/testy.log" ||
+    { echo "the fresh system's tests did not all pass" >&2; exit 1; }
+  pominiete_tu=$(sed -n 's/^ *[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$robocze/testy.log" | sort |
+    paste -sd ' ')
+  [ "$pominiete_tu" = "$pominiete" ] ||
+    { echo "skipped in the fresh system: '$pominiete_tu', not '$pominiete'" >&2; exit 1; }
   if [ -n "${TESTY:-}" ] && ! grep -q "tests failed out of $TESTY\$" "$robocze/testy.log"; then
     echo "the fresh system did not run the $TESTY tests of the main build" >&2
     exit 1
   fi
-  rm -rf "$korzen"
 done
