@@ -19,7 +19,13 @@ awk 'BEGIN { for (i = 1; i < 100000; i++) printf "1\n100\ntak\n"; printf "1\n100
   > "$robocze/100000"
 
 # mediana: "median (min-max)" of the numbers on standard input.
-mediana() { sort -g | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f (%.1f-%.1f)", m, v[1], v[NR] }'; }
+mediana() {
+  sort -g | awk '{ v[NR] = $1 }
+    END {
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.1f (%.1f-%.1f)", m, v[1], v[NR]
+    }'
+}
 
 printf '%-8s %-26s %-26s %8s %10s %8s %12s %14s\n' passes "wall ms median (min-max)" \
   "peak MiB median (min-max)" writes "line feeds" prompts "writes/pass" "instr/pass"
@@ -30,7 +36,8 @@ for przebiegi in 1 100000; do
     start=$EPOCHREALTIME
     /usr/bin/time -f '%M' -o "$robocze/czas" "$program" < "$wejscie" > /dev/null
     koniec=$EPOCHREALTIME
-    echo "$(awk "BEGIN { print ($koniec - $start) * 1000 }") $(cat "$robocze/czas")" >> "$robocze/pomiary"
+    echo "$(awk "BEGIN { print ($koniec - $start) * 1000 }") $(cat "$robocze/czas")" \
+      >> "$robocze/pomiary"
   done
   sekundy=$(awk '{ print $1 }' "$robocze/pomiary" | mediana)
   pamiec=$(awk '{ print $2 / 1024 }' "$robocze/pomiary" | mediana)

@@ -13,7 +13,8 @@ if [ "${1:-}" = --zaleznosci-budowania ]; then
 fi
 brakujace=()
 for pakiet in "$@"; do
-  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'ok installed' || brakujace+=("$pakiet")
+  dpkg-query -W -f='${Status}' "$pakiet" 2>/dev/null | grep -q 'ok installed' ||
+    brakujace+=("$pakiet")
 done
 sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo

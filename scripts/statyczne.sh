@@ -35,14 +35,16 @@ pliki() {
 case ${1:-} in
   format)
     sed 's/^int main/int  main/' "$zly" > "$robocze/zle_wciecie.cpp"
-    odrzuca clang-format-violations clang-format --style=file:.clang-format --dry-run -Werror "$robocze/zle_wciecie.cpp"
+    odrzuca clang-format-violations \
+      clang-format --style=file:.clang-format --dry-run -Werror "$robocze/zle_wciecie.cpp"
     mapfile -t zrodla_cpp < <(git ls-files '*.h' '*.cpp')
     ((${#zrodla_cpp[@]} > 0)) || { echo "git tracks no C++ file" >&2; exit 1; }
     clang-format --dry-run -Werror "${zrodla_cpp[@]}"
     echo "clang-format: ${#zrodla_cpp[@]} files formatted as they should be"
     ;;
   clang-tidy)
-    odrzuca modernize-avoid-c-arrays clang-tidy --quiet --config-file=.clang-tidy "$zly" -- -std=c++17
+    odrzuca modernize-avoid-c-arrays \
+      clang-tidy --quiet --config-file=.clang-tidy "$zly" -- -std=c++17
     tidy() {
       run-clang-tidy -quiet "$@" > clang-tidy.log 2>&1 || { cat clang-tidy.log; exit 1; }
     }

@@ -27,7 +27,8 @@ set(porazki "")
 function(przypadek nazwa dziennik oczekiwane)
   file(WRITE "${ROBOCZY}/${nazwa}/changelog" "${dziennik}")
   execute_process(
-    COMMAND ${CMAKE_COMMAND} "-DDZIENNIK=${ROBOCZY}/${nazwa}/changelog" -P "${CMAKE_CURRENT_LIST_FILE}"
+    COMMAND ${CMAKE_COMMAND} "-DDZIENNIK=${ROBOCZY}/${nazwa}/changelog"
+      -P "${CMAKE_CURRENT_LIST_FILE}"
     ERROR_VARIABLE wynik)
   string(REGEX REPLACE "\n+$" "" wynik "${wynik}")
   # An error is "CMake Error at FILE:LINE (message):" and its text, wrapped and indented where
@@ -75,7 +76,8 @@ przypadek(several_down "${dziennik}${wydanie}"
 
 # Malformed changelogs.
 przypadek(empty "" "${d}empty/changelog: no entry \"kantor (VERSION) ...\"")
-przypadek(no_date "kantor (1.0.3) unstable; urgency=medium\n\n  * Zmiana.\n\n -- Ktoś <k@example.org>\n"
+przypadek(no_date
+  "kantor (1.0.3) unstable; urgency=medium\n\n  * Zmiana.\n\n -- Ktoś <k@example.org>\n"
   "${d}no_date/changelog: no date in \" -- Ktoś <k@example.org>\"")
 przypadek(no_closing_line "kantor (1.0.4) unstable; urgency=medium\n\n  * Zmiana.\n\n${wydanie}"
   "${d}no_closing_line/changelog: the entry of 1.0.4 has no closing line")
