@@ -49,8 +49,8 @@ for wydanie in "$@"; do
   grep -E '^-- GoogleTest|tests passed|\(Skipped\)' "$robocze/testy.log"
   grep -q '100% tests passed' "$robocze/testy.log" ||
     { echo "the fresh system's tests did not all pass" >&2; exit 1; }
-  pominiete_tu=$(sed -n 's/^ *[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$robocze/testy.log" | sort |
-    paste -sd ' ')
+  pominiete_tu=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' \
+    "$robocze/testy.log" | sort | paste -sd ' ')
   [ "$pominiete_tu" = "$pominiete" ] ||
     { echo "skipped in the fresh system: '$pominiete_tu', not '$pominiete'" >&2; exit 1; }
   if [ -n "${TESTY:-}" ] && ! grep -q "tests failed out of $TESTY\$" "$robocze/testy.log"; then

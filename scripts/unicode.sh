@@ -17,11 +17,13 @@ robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
 cp "$zrodla/scripts/znaki-unicode.py" "$naglowek" "$robocze/"
 
-# The same check on two damaged copies that hold the same characters, so that only the remake byte
-# for byte can tell them from the header: a comment changed, and the range 0-9 split in two. Both
-# sources must find each copy different from what they make.
+# The same check on damaged copies that hold the same characters, so that only the remake byte for
+# byte can tell them from the header: a comment changed, the range 0-9 split in two, CRLF line
+# ends, and one blank at a line's end. Both sources must find each copy different from what they
+# make.
 uszkodzenia=('1s/characters of its number categories/characters of its numeric categories/'
-  's|^    {0x0030, 0x0039},\(.*\)$|    {0x0030, 0x0034},\1\n    {0x0035, 0x0039},\1|')
+  's|^    {0x0030, 0x0039},\(.*\)$|    {0x0030, 0x0034},\1\n    {0x0035, 0x0039},\1|'
+  's/$/\r/' '5s/$/ /')
 for i in "${!uszkodzenia[@]}"; do
   sed "${uszkodzenia[$i]}" "$naglowek" > "$robocze/uszkodzony$i.h"
   ! cmp -s "$naglowek" "$robocze/uszkodzony$i.h" ||

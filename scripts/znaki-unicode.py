@@ -14,12 +14,13 @@ separators (Zs), as ranges of code points. Only these categories count: the CJK 
   scripts/znaki-unicode.py --sprawdz HEADER [DIR...]
       Checks HEADER against every source of Unicode data on this machine: Python's unicodedata,
       /usr/share/unicode when it is there, and each DIR. A source of the header's version must
-      make the header anew, byte for byte, and agree with it on every code point; a source of
-      another version must agree with it on every character that both versions assign. Each
-      disagreement names the character, its category in the source's version and what the
-      header makes it. Prints "SKIPPED: ..." and exits 0 when no source could be compared, as a
-      test that ctest then reports skipped; exits 1 on any disagreement, saying how to make the
-      header anew.
+      make the header anew, byte for byte, line ends too, and agree with it on every code point;
+      a source of another version must agree with it on every character that both versions
+      assign, and there must be one. Each disagreement names the character, its category in the
+      source's version and what the header makes it. A DIR whose DerivedAge.txt leaves out a
+      character of its UnicodeData.txt is refused. Prints "SKIPPED: ..." and exits 0 when no
+      source could be compared, as a test that ctest then reports skipped; exits 1 on any
+      disagreement, saying how to make the header anew.
 """
 
 import difflib
@@ -101,6 +102,11 @@ def zKatalogu(katalog):
             wersjaZnaku = liczbyWersji(wiek)
             for k in range(int(od, 16), int(do or od, 16) + 1):
                 wieki[k] = wersjaZnaku
+    # A character without an age would be left out of the comparison with an older header.
+    bezWieku = sorted(set(kategorie) - set(wieki))
+    if bezWieku:
+        sys.exit(f"{katalog}/DerivedAge.txt gives no age to U+{bezWieku[0]:04X} and "
+                 f"{len(bezWieku) - 1} more characters of its UnicodeData.txt")
     return Zrodlo(katalog, naglowek[1], kategorie, nazwy, wieki)
 
 
@@ -153,7 +159,8 @@ struct Przedzial {{
 
 def wczytajNaglowek(sciezka):
     """The version and the two sets of code points of a header made by this script."""
-    with open(sciezka, encoding="utf-8") as plik:
+    # newline="" keeps each carriage return, which the remake byte for byte must see.
+    with open(sciezka, encoding="utf-8", newline="") as plik:
         tekst = plik.read()
     wersja = re.search(r'wersjaUnicode = "([0-9.]+)"', tekst)[1]
     zbiory = {}
@@ -190,12 +197,10 @@ def porownaj(sciezka, wczytany, zrodlo):
         # Assigned in both versions means assigned in the older one: Unicode never takes an
         # assignment back.
         kody = [
-            kod
-            for kod in zrodlo.kategorie
-            if not nowsza or zrodlo.wieki.get(kod, (99,)) <= wersjaNaglowka
+            kod for kod in zrodlo.kategorie if not nowsza or zrodlo.wieki[kod] <= wersjaNaglowka
         ]
         co = f"the {len(kody)} character{'' if len(kody) == 1 else 's'} both versions assign"
-    bledy = []
+    bledy = [] if kody else ["no character that both versions assign: nothing was compared"]
     for kod in kody:
         kategoria = zrodlo.kategorie.get(kod, "Cn")
         cyfra, spacja = kategoria in kategorieCyfr, kategoria in kategorieSpacji
@@ -205,11 +210,24 @@ def porownaj(sciezka, wczytany, zrodlo):
                          f"{coZnaczy(kod, zbiory)} in the header's {wersja}")
     nowy = naglowek(zrodlo) if taSama else tekst
     if nowy != tekst:
-        roznica = difflib.unified_diff(tekst.splitlines(), nowy.splitlines(), sciezka, "made anew",
-                                       lineterm="", n=0)
         bledy.insert(0, f"{sciezka} differs from what this data makes:\n    "
-                     + "\n    ".join(list(roznica)[:20]))
+                     + "\n    ".join(roznica(sciezka, tekst, nowy)[:20]))
     return co, bledy
+
+
+def roznica(sciezka, tekst, nowy):
+    """The lines where the header and what the data makes differ, as a unified diff. A line that
+    ends in a blank or a carriage return, or holds another unprintable character, is shown as a
+    Python string, since the difference may be there alone."""
+    wiersze = difflib.unified_diff(tekst.split("\n"), nowy.split("\n"), sciezka, "made anew",
+                                   lineterm="", n=0)
+    wynik = []
+    for numer, wiersz in enumerate(wiersze):
+        tresc = wiersz[1:]
+        jawna = numer < 2 or wiersz.startswith("@@") or (
+            tresc.isprintable() and tresc == tresc.rstrip())
+        wynik.append(wiersz if jawna else wiersz[0] + repr(tresc))
+    return wynik
 
 
 def sprawdz(sciezka, katalogi):
