@@ -82,7 +82,9 @@ function(sprawdz_strony narzedzie wzorzec)
     endforeach()
   endif()
 endfunction()
-sprawdz_strony(groff "can't find special character 'nieznany'" -man -Tutf8 -ww -z)
+# groff 1.22 says "can't find special character 'nieznany'", 1.23 "special character 'nieznany'
+# not defined".
+sprawdz_strony(groff "special character 'nieznany'" -man -Tutf8 -ww -z)
 sprawdz_strony(mandoc "invalid escape sequence: ..nieznany" -Tlint)
 
 # man formats a page for UTF-8 and then converts it with iconv to the character set of the locale,
