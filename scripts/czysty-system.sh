@@ -11,6 +11,8 @@
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 ((${#})) || set -- bookworm trixie
+[[ ${TESTY:-1} =~ ^[1-9][0-9]*$ ]] ||
+  { echo "TESTY must be a count of tests, not '$TESTY'" >&2; exit 2; }
 pakiety=cmake,g++,make,git,googletest,groff-base,man-db
 "$zrodla/scripts/doinstaluj.sh" git
 
@@ -37,11 +39,12 @@ for wydanie in "$@"; do
   git clone -q "$zrodla" "$robocze/klon"
 
   w_systemie "$obraz" \
-    "grep -h PRETTY_NAME /etc/os-release; printf '1\n100\nnie\n\n' | { ${polecenia[0]}; }" \
+    "grep -h PRETTY_NAME /etc/os-release && grep -qx VERSION_CODENAME=$wydanie /etc/os-release &&
+    printf '1\n100\nnie\n\n' | { ${polecenia[0]}; }" \
     > "$robocze/uruchomienie.log" 2>&1 || { cat "$robocze/uruchomienie.log"; exit 1; }
   head -n 1 "$robocze/uruchomienie.log"
   grep -a 'Koszt zakupu' "$robocze/uruchomienie.log" | sed 's/\x1b\[[0-9;]*m//g'
-  grep -aq '431.00zł' "$robocze/uruchomienie.log" ||
+  grep -aqF '431.00zł' "$robocze/uruchomienie.log" ||
     { echo "the program did not price 100 euro" >&2; exit 1; }
 
   w_systemie "$obraz" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
