@@ -1,67 +1,94 @@
 #!/usr/bin/env bash
 # Cross-builds the program and all its tests for other processors with Debian's cross compilers,
 # runs the whole test suite for each under qemu-user, then prices the same few thousand amounts in
-# every operation on the foreign program and on a native build and requires the two outputs to be
-# identical byte for byte: the cents must not depend on the processor. GoogleTest for the foreign
-# processor is built with the project from the sources of Debian's googletest package. Exits
-# non-zero on any failure.
-# Usage: scripts/cross.sh [--clang] [--koszty] [ARCH...] [-DCMAKE-OPTION...]
+# every operation on the foreign program and on a native build and requires each to price them
+# all and the two outputs to be identical byte for byte: the cents must not depend on the
+# processor. GoogleTest for the foreign processor is built with the project from the sources of
+# Debian's googletest package. Exits non-zero on any failure.
+# Usage: scripts/cross.sh [--wydanie RELEASE] [--clang] [--koszty] [ARCH...] [-DCMAKE-OPTION...]
 #   ARCH is a Debian architecture: i386 (32-bit x86, x87 arithmetic), arm64, armel, armhf,
 #   ppc64el, riscv64, s390x or loong64 (whose cross compiler only Debian unstable has); default
 #   i386 and arm64.
+#   --wydanie RELEASE runs all this in a fresh system of that Debian release (mmdebstrap's buildd
+#   variant, kept by scripts/obraz-systemu.sh), on a clean clone of HEAD, with that release's
+#   compilers and qemu. Needs root.
 #   --clang builds with clang for that processor instead of its g++ cross compiler.
 #   --koszty builds the program alone and compares the costs, without the test suite.
-#   Options starting with -D go to the project's configure (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
-# Builds land in build-cross/ARCH-COMPILER; `ctest --test-dir` there reruns the tests by hand.
+#   Options starting with -D go to the project's configure
+#   (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+#   TESTY in the environment, when set, is the number of tests each foreign suite must run: as
+#   many as a native build runs.
+# Builds land in build-cross/ARCH-COMPILER, where `ctest --test-dir` reruns the tests by hand
+# (with --wydanie, in the system's clone, which goes with it).
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 kompilator=g++
 testy=true
+wydanie=''
 architektury=()
 opcje=()
-for argument in "$@"; do
-  case $argument in
+argumenty=()  # all but --wydanie: the run in that system gets them
+while (($#)); do
+  case $1 in
+    --wydanie)
+      [ $# -ge 2 ] || { echo "$0: --wydanie needs a Debian release" >&2; exit 2; }
+      wydanie=$2
+      shift 2
+      continue ;;
     --clang) kompilator=clang ;;
     --koszty) testy=false ;;
-    -*) opcje+=("$argument") ;;
-    *) architektury+=("$argument") ;;
+    -*) opcje+=("$1") ;;
+    *) architektury+=("$1") ;;
   esac
+  argumenty+=("$1")
+  shift
 done
+
+if [ -n "$wydanie" ]; then
+  # Unstable's tarball is the one scripts/niestabilna.sh uses; another release's is named apart
+  # from scripts/czysty-system.sh's, which are made with other options.
+  nazwa=$wydanie-buildd.tar.zst
+  [ "$wydanie" != unstable ] || nazwa=unstable.tar.zst
+  obraz=$("$zrodla/scripts/obraz-systemu.sh" "$nazwa" "$wydanie" --variant=buildd)
+  wspolny=$(mktemp -d)
+  trap 'rm -rf "$wspolny"' EXIT
+  git clone -q "$zrodla" "$wspolny/kantor"
+  # The system's environment is a clean one: what this one says of the build and the tests goes
+  # in by name.
+  zmienne=''
+  for zmienna in CMAKE_BUILD_PARALLEL_LEVEL TESTY; do
+    [ -z "${!zmienna:-}" ] || zmienne+="$zmienna=${!zmienna@Q} "
+  done
+  "$zrodla/scripts/w-systemie.sh" --wspolny "$wspolny" "$obraz" \
+    "grep -h PRETTY_NAME /etc/os-release && cd /wspolny/kantor &&
+      ${zmienne}scripts/cross.sh ${argumenty[*]@Q}"
+  exit
+fi
 ((${#architektury[@]})) || architektury=(i386 arm64)
 
-# trojka ARCH: the GNU triplet of Debian's cross compiler; emulator ARCH: qemu's name for it.
-trojka() {
-  case $1 in
-    i386) echo i686-linux-gnu ;;
-    arm64) echo aarch64-linux-gnu ;;
-    armel) echo arm-linux-gnueabi ;;
-    armhf) echo arm-linux-gnueabihf ;;
-    ppc64el) echo powerpc64le-linux-gnu ;;
-    riscv64) echo riscv64-linux-gnu ;;
-    s390x) echo s390x-linux-gnu ;;
-    loong64) echo loongarch64-linux-gnu ;;
-    *) echo "unknown architecture: $1" >&2; return 1 ;;
-  esac
-}
-emulator() {
-  case $1 in
-    i386) echo i386 ;;
-    armel | armhf) echo arm ;;
-    ppc64el) echo ppc64le ;;
-    *) local t; t=$(trojka "$1"); echo "${t%%-*}" ;;
-  esac
-}
-# qemu ARCH: the path of qemu-user's static emulator, which Debian 12 names qemu-CPU-static (package
-# qemu-user-static) and Debian 13 on also qemu-CPU (package qemu-user); empty when neither is there.
+# trojka ARCH: the GNU triplet of Debian's cross compiler for ARCH. dpkg-architecture warns that
+# it differs from that of the C compiler CC names (gcc: this machine's), which is the point here:
+# CC=false names none.
+trojka() { CC=false dpkg-architecture -a"$1" -qDEB_HOST_GNU_TYPE; }
+# qemu TRIPLET: the path of qemu-user's emulator for the processor of TRIPLET (its first part,
+# DEB_HOST_GNU_CPU), empty when there is none. qemu names it as GNU does but for 32-bit x86
+# (i386) and PowerPC (ppc...). Debian 12 names it qemu-CPU-static (package qemu-user-static),
+# Debian 13 on also qemu-CPU (package qemu-user).
 qemu() {
-  command -v "qemu-$(emulator "$1")-static" || command -v "qemu-$(emulator "$1")" || true
+  local procesor=${1%%-*}
+  case $procesor in
+    i?86) procesor=i386 ;;
+    powerpc*) procesor=ppc${procesor#powerpc} ;;
+  esac
+  command -v "qemu-$procesor-static" || command -v "qemu-$procesor" || true
 }
 
-pakiety=(cmake make g++ googletest file)
+pakiety=(cmake make g++ googletest file binutils)
 [ "$kompilator" = g++ ] || pakiety+=(clang)
 for arch in "${architektury[@]}"; do
-  pakiety+=("g++-$(trojka "$arch")")
-  [ -n "$(qemu "$arch")" ] || pakiety+=(qemu-user-static)
+  trojka=$(trojka "$arch")
+  pakiety+=("g++-$trojka")
+  [ -n "$(qemu "$trojka")" ] || pakiety+=(qemu-user-static)
 done
 "$zrodla/scripts/doinstaluj.sh" "${pakiety[@]}"
 
@@ -74,18 +101,63 @@ cmake --build "$budowy/natywny" --target kantor >/dev/null
 
 # Amounts with one to three decimals, spread evenly over the orders of magnitude from 0.01 to ten
 # million (the seed is fixed, so every run prices the same ones), then the extremes: overflow, the
-# largest float, the smallest subnormal, zeros and negatives. Each is priced in all six operations.
+# largest float, the smallest subnormal, zeros and negatives; one a line.
 awk 'BEGIN {
   srand(2026)
-  for (i = 0; i < 2000; i++) { k = 1 + int(rand() * 3); kwoty[i] = sprintf("%.*f", k, 10 ^ (rand() * 9 - 2)) }
-  split("1e38 3e38 3.4e38 3.4028234e38 1e-45 1e-50 0 -0 -1 -5 -491.4 -7757.942 -1e38 -3e38", skrajne)
-  for (j in skrajne) kwoty[i++] = skrajne[j]
-  for (operacja = 1; operacja <= 6; operacja++)
-    for (j = 0; j < i; j++) printf "%d\n%s\ntak\n", operacja, kwoty[j]
-  printf "1\n1\nnie\n\n"
-}' > "$budowy/kwoty.in"
-"$budowy/natywny/kantor" < "$budowy/kwoty.in" > "$budowy/kwoty.natywny"
-ceny=$(grep -c 'Koszt zakupu' "$budowy/kwoty.natywny")
+  for (i = 0; i < 2000; i++) { k = 1 + int(rand() * 3); printf "%.*f\n", k, 10 ^ (rand() * 9 - 2) }
+  n = split("1e38 3e38 3.4e38 3.4028234e38 1e-45 1e-50 0 -0 -1 -5 -491.4 -7757.942 -1e38 -3e38",
+    skrajne)
+  for (j = 1; j <= n; j++) print skrajne[j]
+}' > "$budowy/kwoty"
+ilosc=$(wc -l < "$budowy/kwoty")
+# dialog SUFFIX: the dialogue that prices each amount, with SUFFIX after it, in all six operations,
+# answering tak to buy again after every one but the last.
+dialog() {
+  awk -v dopisek="$1" '{ kwoty[NR] = $0 } END {
+    for (operacja = 1; operacja <= 6; operacja++)
+      for (j = 1; j <= NR; j++)
+        printf "%d\n%s%s\n%s\n", operacja, kwoty[j], dopisek,
+          (operacja == 6 && j == NR) ? "nie" : "tak"
+    print ""
+  }' "$budowy/kwoty"
+}
+# wycen OUTPUT PROGRAM...: PROGRAM prices the dialogue on standard input into OUTPUT, and must
+# have priced every amount, in each operation: a dialogue out of step with the program, whose
+# amounts are all refused, prices nothing on either side, and two outputs alike prove nothing.
+wycen() {
+  "${@:2}" > "$1" || { echo "$2 exited with status $?" >&2; return 1; }
+  awk -v ilosc="$ilosc" -v wynik="$1" '
+    /Numer operacji wybranej/ { o = $0; sub(/.*: /, "", o); o = substr(o, 1, 1) }
+    /Koszt zakupu/ { ceny[o]++ }
+    END {
+      for (o = 1; o <= 6; o++) {
+        wycenione = wycenione " " (ceny[o] + 0)
+        if (ceny[o] != ilosc) zle = 1
+      }
+      if (zle || !ilosc) {
+        printf "%s: costs in operations 1-6:%s, not %d each\n", wynik, wycenione, ilosc \
+          > "/dev/stderr"
+        exit 1
+      }
+    }' "$1"
+}
+# The count proves itself on every run: a comma after each amount, which the program refuses.
+# (From a file: the program stops reading early, and a pipe's writer would fail in its place.)
+dialog , > "$budowy/kwoty.przecinki.in"
+if wycen "$budowy/kwoty.przecinki" "$budowy/natywny/kantor" < "$budowy/kwoty.przecinki.in" \
+  2> "$budowy/przecinki"; then
+  echo "the count of costs let through amounts that the program refused" >&2
+  exit 1
+fi
+if ! grep -qxE ".*/kwoty\.przecinki: costs in operations 1-6:( [0-9]+){6}, not $ilosc each" \
+  "$budowy/przecinki"; then
+  cat "$budowy/przecinki" >&2
+  echo "the count of costs refused amounts with commas, but not as expected" >&2
+  exit 1
+fi
+echo "amounts with commas refused, as expected: $(cat "$budowy/przecinki")"
+dialog '' > "$budowy/kwoty.in"
+wycen "$budowy/kwoty.natywny" "$budowy/natywny/kantor" < "$budowy/kwoty.in"
 
 for arch in "${architektury[@]}"; do
   trojka=$(trojka "$arch")
@@ -95,9 +167,11 @@ for arch in "${architektury[@]}"; do
   # The emulator that ctest, the transcripts and the terminal test run foreign programs with:
   # one executable, which finds the processor's loader and libraries where the cross compiler has
   # them.
+  emulator=$(qemu "$trojka")
+  [ -n "$emulator" ] || { echo "$arch: no qemu-user emulator for ${trojka%%-*}" >&2; exit 1; }
   cat > "$budowa/qemu" <<EOF
 #!/bin/sh
-exec $(qemu "$arch") -L /usr/$trojka "\$@"
+exec $emulator -L /usr/$trojka "\$@"
 EOF
   chmod +x "$budowa/qemu"
   krzyzowe=(-DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR="${trojka%%-*}"
@@ -120,14 +194,31 @@ EOF
       "${krzyzowe[@]}" "${opcje[@]}" >/dev/null
     cmake --build "$budowa/kantor" --target kantor
   fi
-  file -b "$budowa/kantor/kantor"
-  ! $testy || ctest --test-dir "$budowa/kantor" --output-on-failure
+  program=$budowa/kantor/kantor
+  file -b "$program"
+  # qemu runs any program of its processor: the loader the program asks for must be the one that
+  # Debian's C library for ARCH ships for cross builds, or it was built for another architecture
+  # of that processor (armel for armhf).
+  ladowacz=/usr/$trojka$(readelf -l "$program" | sed -n 's/.*program interpreter: \(.*\)]$/\1/p')
+  if [[ $(dpkg -S "$ladowacz") != "libc6-$arch-cross: $ladowacz" ]]; then
+    echo "$arch: the program's loader, $ladowacz, is not that of libc6-$arch-cross" >&2
+    exit 1
+  fi
+  if $testy; then
+    ctest --test-dir "$budowa/kantor" --output-on-failure --no-tests=error | tee "$budowa/ctest.log"
+    liczba=$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$budowa/ctest.log")
+    if [ -z "$liczba" ] || [ "$liczba" != "${TESTY:-$liczba}" ]; then
+      echo "$arch: ${liczba:-no} tests passed, not ${TESTY:-all}" >&2
+      exit 1
+    fi
+  fi
 
-  "$budowa/qemu" "$budowa/kantor/kantor" < "$budowy/kwoty.in" > "$budowa/kwoty.wynik"
+  wycen "$budowa/kwoty.wynik" "$budowa/qemu" "$program" < "$budowy/kwoty.in"
   if ! cmp -s "$budowy/kwoty.natywny" "$budowa/kwoty.wynik"; then
     echo "costs on $arch ($kompilator) differ from the native build's (< native, > $arch):" >&2
     diff "$budowy/kwoty.natywny" "$budowa/kwoty.wynik" | grep Koszt | head -n 20 >&2
     exit 1
   fi
-  echo "$arch ($kompilator): all $ceny costs equal to the native build's"
+  echo "$arch ($kompilator): all $((6 * ilosc)) costs ($ilosc amounts in each of 6 operations)" \
+    "equal to the native build's"
 done

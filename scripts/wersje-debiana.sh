@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds the project as Debian builds it after an upload that is not the project's own release:
-# for each kind of such an upload, a changelog entry of that kind is put on top of
-# debian/changelog in a clean clone of the committed tree (HEAD), and the README's test command
-# (configure, build, all tests) must pass. The rebuild by Debian's build daemons (binNMU) is then
+# for each kind of such an upload, dch puts an entry of that kind on top of debian/changelog in a
+# clean clone of the committed tree (HEAD), and the README's test command (configure, build, all
+# tests) must pass, running every test. The rebuild by Debian's build daemons (binNMU) is then
 # built as a package, with its tests, and its manual pages must name that version whole.
+# TESTY in the environment, when set, is the number of tests the README's command must run: as
+# many as it runs on the tree itself.
 # Usage: scripts/wersje-debiana.sh
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+# libdistro-info-perl: dch knows the releases' names, and does not warn that it does not.
 "$zrodla/scripts/doinstaluj.sh" git cmake g++ libgtest-dev dpkg-dev debhelper groff-base man-db \
-  mandoc
+  mandoc devscripts libdistro-info-perl
+export DEBEMAIL=uploader@example.org DEBFULLNAME='Debian Uploader'
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
 klon=$robocze/klon
@@ -17,22 +21,41 @@ wersja=$(cd "$klon" && dpkg-parsechangelog -S Version)
 cp "$klon/debian/changelog" "$robocze/changelog"
 polecenie=$(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B' | tail -n 1)
 
-# wpis VERSION DISTRIBUTION EXTRA TEXT: a changelog entry as Debian's tools write them.
-wpis() {
-  printf 'kantor (%s) %s; urgency=medium%s\n\n  * %s\n\n' "$1" "$2" "$3" "$4"
-  printf ' -- Debian Uploader <uploader@example.org>  %s\n\n' "$(LC_ALL=C date -uR)"
+# testy LOG: the number of tests ctest ran in LOG, all passed; it fails, saying so, unless that is
+# TESTY when given.
+testy() {
+  local liczba
+  liczba=$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$1")
+  if [ -z "$liczba" ] || [ "$liczba" != "${TESTY:-$liczba}" ]; then
+    echo "$1: ${liczba:-no} tests passed, not ${TESTY:-all}" >&2
+    return 1
+  fi
+  echo "$liczba"
 }
 
-# The entries go on top of the changelog in turn, in the one clone: each configures anew, and the
-# build redoes what depends on the version.
+# Each entry goes on top of the changelog as it is in git, in the one clone: each configures anew,
+# and the build redoes what depends on the version. Each kind of upload: its name, what its entry
+# must say (the version's suffix, the distribution, binary-only), and dch's options and text. dch
+# writes the line that each kind's entry starts with; the text adds another, none when empty.
+testow=''
 for przypadek in \
-  "NMU|$wersja+nmu1|unstable||Non-maintainer upload." \
-  "backport|$wersja~bpo12+1|bookworm-backports||Rebuild for bookworm-backports." \
-  "security|$wersja+deb12u1|bookworm-security||Security update." \
-  "binNMU|$wersja+b1|unstable|, binary-only=yes|Binary-only non-maintainer upload for amd64."; do
-  IFS='|' read -r nazwa nowa dystrybucja dodatek tekst <<<"$przypadek"
-  { wpis "$nowa" "$dystrybucja" "$dodatek" "$tekst"; cat "$robocze/changelog"; } \
-    > "$klon/debian/changelog"
+  "NMU|+nmu1|unstable||--nmu -D unstable|" \
+  "backport|~bpo12+1|bookworm-backports||--bpo|" \
+  "security|+deb12u1|bookworm-security||-v $wersja+deb12u1 -D bookworm-security|Security update." \
+  "binNMU|+b1|unstable|yes|--bin-nmu -D unstable|"; do
+  IFS='|' read -r nazwa przyrostek dystrybucja binarne zmiany tekst <<<"$przypadek"
+  nowa=$wersja$przyrostek
+  wpisu="$nowa, $dystrybucja${binarne:+, binary-only}"
+  read -ra opcje <<<"$zmiany"
+  cp "$robocze/changelog" "$klon/debian/changelog"
+  (cd "$klon" && dch "${opcje[@]}" "$tekst" < /dev/null)
+  wpis=$(cd "$klon" && for pole in Version Distribution Binary-Only; do
+    dpkg-parsechangelog -S "$pole"; done)
+  if [ "$wpis" != "$(printf '%s\n' "$nowa" "$dystrybucja" "$binarne")" ]; then
+    head -n 5 "$klon/debian/changelog"
+    echo "$nazwa: dch $zmiany wrote an entry other than $wpisu" >&2
+    exit 1
+  fi
   if ! (cd "$klon" && sh -c "$polecenie") > "$robocze/$nazwa.log" 2>&1; then
     cat "$robocze/$nazwa.log"
     echo "$nazwa ($nowa): the README's test command failed" >&2
@@ -40,20 +63,24 @@ for przypadek in \
   fi
   grep -q "\"kantor $nowa\"" "$klon/build/kantor.1" ||
     { echo "$nazwa: the manual page does not name $nowa" >&2; exit 1; }
-  echo "$nazwa ($nowa): $(grep 'tests passed' "$robocze/$nazwa.log")"
+  # Every kind runs as many tests as the first.
+  testow=$(TESTY=${TESTY:-$testow} testy "$robocze/$nazwa.log")
+  echo "$nazwa ($wpisu): all $testow tests passed"
 done
 
 # The binNMU, the last entry put on, as Debian's build daemons make it: binary packages only,
-# tests included.
+# tests included, all but the check of the Unicode tables that debian/rules turns off.
+unicode=$(ctest --test-dir "$klon/build" -N -L '^unicode$' | sed -n 's/^Total Tests: //p')
 rm -rf "$klon/build"
 if ! (cd "$klon" && dpkg-buildpackage -us -uc -b) > "$robocze/paczka.log" 2>&1; then
   cat "$robocze/paczka.log"
   exit 1
 fi
-grep 'tests passed' "$robocze/paczka.log"
+liczba=$(TESTY=$((testow - unicode)) testy "$robocze/paczka.log")
 dpkg-deb -x "$robocze"/kantor_"$wersja"+b1_*.deb "$robocze/korzen"
 for strona in man1/kantor.1.gz pl/man1/kantor.1.gz; do
   zgrep -q "\"kantor $wersja+b1\"" "$robocze/korzen/usr/share/man/$strona" ||
     { echo "the packaged $strona does not name $wersja+b1" >&2; exit 1; }
 done
-echo "binNMU package: built with its tests; both manual pages name $wersja+b1"
+echo "binNMU package: built with all $liczba of its tests ($testow less $unicode of the Unicode" \
+  "tables); both manual pages name $wersja+b1"
