@@ -79,15 +79,7 @@ echo "the summary check fails on each of ${#zepsute[@]} spoilt logs, saying why"
 
 "$zrodla/scripts/doinstaluj.sh" autopkgtest uidmap
 
-# The unshare runner maps the testbed's users onto subordinate ids of the user who runs it, which
-# root has none of on a new Debian system: they are given to it here, once.
-kto=$(id -un)
-for rodzaj in uid gid; do
-  if ! grep -q "^$kto:" "/etc/sub$rodzaj" 2>/dev/null; then
-    [ "$(id -u)" = 0 ] || { echo "$kto has no subordinate ids in /etc/sub$rodzaj" >&2; exit 1; }
-    usermod "--add-sub${rodzaj}s" 100000-165535 "$kto"
-  fi
-done
+"$zrodla/scripts/id-podrzedne.sh"  # for the unshare runner's testbeds
 
 for wydanie in "$@"; do
   # The same tarball as scripts/piuparts.sh's, whose piuparts reads only gzip.

@@ -45,8 +45,9 @@ while (($#)); do
 done
 
 if [ -n "$wydanie" ]; then
-  # Unstable's tarball is the one scripts/niestabilna.sh uses; another release's is named apart
-  # from scripts/czysty-system.sh's, which are made with other options.
+  # The same buildd systems as scripts/paczka.sh builds the package in (unstable's tarball has
+  # the name it had before the others); named apart from scripts/czysty-system.sh's, which are
+  # made with other options.
   nazwa=$wydanie-buildd.tar.zst
   [ "$wydanie" != unstable ] || nazwa=unstable.tar.zst
   obraz=$("$zrodla/scripts/obraz-systemu.sh" "$nazwa" "$wydanie" --variant=buildd)
