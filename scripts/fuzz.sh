@@ -9,6 +9,7 @@ set -euo pipefail
 sekundy=${1:-60}
 [[ $sekundy =~ ^[1-9][0-9]*$ ]] || { echo "SECONDS must be a positive whole number" >&2; exit 2; }
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 budowa=$zrodla/build-fuzz
 # libFuzzer stops at the first whole second past the limit, and fails an input that takes longer
 # than this: a run may end up to that much past SECONDS.
@@ -30,22 +31,14 @@ sprawdz() {
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
-# The check on closing lines known to be bad, and what it must say of each.
-zle=("Done 0 runs in $((sekundy + 1)) second(s)|ran no input"
-  "Done 5000 runs in $((sekundy - 1)) second(s)|ran for other than $sekundy seconds"
-  "Done 5000 runs in $((sekundy + na_wejscie + 2)) second(s)|ran for other than"
-  "==1==ERROR: AddressSanitizer: heap-buffer-overflow|printed no line \"Done")
+# The check on closing lines known to be bad, each put in place of a good one, and what it must
+# say of each.
 echo "Done 5000 runs in $((sekundy + 1)) second(s)" > "$robocze/dobry.log"
-sprawdz "$robocze/dobry.log" || { echo "the run check fails on a good log" >&2; exit 1; }
-for zly in "${zle[@]}"; do
-  echo "${zly%%|*}" > "$robocze/zly.log"
-  if sprawdz "$robocze/zly.log" 2> "$robocze/zly.txt" || ! grep -qF "${zly#*|}" "$robocze/zly.txt"
-  then
-    echo "the run check, on \"${zly%%|*}\", said: $(cat "$robocze/zly.txt")" >&2
-    exit 1
-  fi
-done
-echo "the run check fails on each of ${#zle[@]} bad closing lines, saying why"
+proba_zlych sprawdz "$robocze/dobry.log" \
+  "1c\\Done 0 runs in $((sekundy + 1)) second(s)|ran no input" \
+  "1c\\Done 5000 runs in $((sekundy - 1)) second(s)|ran for other than $sekundy seconds" \
+  "1c\\Done 5000 runs in $((sekundy + na_wejscie + 2)) second(s)|ran for other than" \
+  "1c\\==1==ERROR: AddressSanitizer: heap-buffer-overflow|printed no line \"Done"
 
 cmake -S "$zrodla" -B "$budowa" -DCMAKE_CXX_COMPILER=clang++ -DKANTOR_FUZZ=ON \
   -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null

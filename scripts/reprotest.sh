@@ -10,6 +10,7 @@
 # Usage: scripts/reprotest.sh
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 mapfile -t pakiety < <(sed -n 's/^Package: *//p' "$zrodla/debian/control")
 # reprotest's lines on success, then a checksum for each artifact, of its debian preset's pattern.
 dowody=('^Reproduction successful$' '^No differences in \./\.\./\*\.\*deb$')
@@ -34,16 +35,9 @@ trap 'rm -rf "$kopia"' EXIT
     printf '%064d  ./../%s_1.0_amd64.deb\n' 0 "$pakiet"
   done
 } > "$kopia/dobry.log"
-sprawdz "$kopia/dobry.log" || { echo "the log check fails on a good log" >&2; exit 1; }
-for ktory in $(seq "$(wc -l < "$kopia/dobry.log")"); do
-  sed "${ktory}d" "$kopia/dobry.log" > "$kopia/zly.log"
-  if sprawdz "$kopia/zly.log" 2> "$kopia/zly.txt" ||
-    ! grep -qF "${dowody[ktory - 1]}" "$kopia/zly.txt"; then
-    echo "the log check, on a log without line $ktory, said: $(cat "$kopia/zly.txt")" >&2
-    exit 1
-  fi
-done
-echo "the log check fails on each of ${#dowody[@]} logs that lack one line, saying which"
+zepsute=()
+for i in "${!dowody[@]}"; do zepsute+=("$((i + 1))d|${dowody[i]}"); done
+proba_zlych sprawdz "$kopia/dobry.log" "${zepsute[@]}"
 
 "$zrodla/scripts/doinstaluj.sh" git reprotest diffoscope-minimal disorderfs faketime \
   locales-all build-essential dpkg-dev debhelper cmake libgtest-dev groff-base man-db mandoc
