@@ -15,6 +15,7 @@
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 CHANGES [RELEASE...]" >&2; exit 2; }
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 zmiany=$(realpath "$1")
 shift
 ((${#})) || set -- bookworm trixie
@@ -66,16 +67,7 @@ zepsute=(
   "s/^0 transcripts differ/1 transcripts differ/|no line \"0 transcripts differ\""
   "/^both manual pages/d|no line \"both manual pages"
 )
-sprawdz "$robocze/dobry.log" || { echo "the summary check fails on a good log" >&2; exit 1; }
-for zepsuty in "${zepsute[@]}"; do
-  sed "${zepsuty%%|*}" "$robocze/dobry.log" > "$robocze/zly.log"
-  if sprawdz "$robocze/zly.log" 2> "$robocze/zly.txt" ||
-    ! grep -qF "${zepsuty#*|}" "$robocze/zly.txt"; then
-    echo "the summary check, on a log spoilt by ${zepsuty%%|*}, said: $(cat "$robocze/zly.txt")" >&2
-    exit 1
-  fi
-done
-echo "the summary check fails on each of ${#zepsute[@]} spoilt logs, saying why"
+proba_zlych sprawdz "$robocze/dobry.log" "${zepsute[@]}"
 
 "$zrodla/scripts/doinstaluj.sh" autopkgtest uidmap
 
@@ -87,6 +79,7 @@ for wydanie in "$@"; do
     --variant=minbase)
   # autopkgtest exits 8 when there are no tests and 2 when some were skipped: both fail here too.
   stan=0
+  : > "$robocze/brak.txt"
   autopkgtest --apt-upgrade "$zmiany" -- unshare --tarball "$obraz" \
     > "$robocze/$wydanie.log" 2>&1 || stan=$?
   if [ "$stan" != 0 ] || ! sprawdz "$robocze/$wydanie.log" 2> "$robocze/brak.txt"; then

@@ -12,6 +12,7 @@
 set -euo pipefail
 [ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 DEB [RELEASE]" >&2; exit 2; }
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 pakiet=$(realpath "$1")
 wydanie=${2:-bookworm}
 "$zrodla/scripts/doinstaluj.sh" piuparts git dpkg-dev
@@ -45,16 +46,9 @@ robocze=$(mktemp -d -p /tmp kantor-piuparts.XXXXXX)
 trap 'rm -rf "$robocze"' EXIT
 # The check on logs known to be bad: a good one less each of those lines in turn.
 printf '0m1.0s %s\n' "${dowody[@]}" > "$robocze/dobry.log"
-sprawdz "$robocze/dobry.log" || { echo "the log check fails on a good log" >&2; exit 1; }
-for dowod in "${dowody[@]}"; do
-  grep -vxF -- "0m1.0s $dowod" "$robocze/dobry.log" > "$robocze/zly.log"
-  if sprawdz "$robocze/zly.log" 2> "$robocze/zly.txt" || ! grep -qF "$dowod" "$robocze/zly.txt"
-  then
-    echo "the log check, on a log without \"$dowod\", said: $(cat "$robocze/zly.txt")" >&2
-    exit 1
-  fi
-done
-echo "the log check fails on each of ${#dowody[@]} logs that lack one line, saying which"
+zepsute=()
+for i in "${!dowody[@]}"; do zepsute+=("$((i + 1))d|${dowody[i]}"); done
+proba_zlych sprawdz "$robocze/dobry.log" "${zepsute[@]}"
 
 git clone -q "$zrodla" "$robocze/kantor"
 git -C "$robocze/kantor" checkout -q "$zatwierdzenie"
