@@ -5,10 +5,9 @@
 # all and the two outputs to be identical byte for byte: the cents must not depend on the
 # processor. GoogleTest for the foreign processor is built with the project from the sources of
 # Debian's googletest package. Exits non-zero on any failure.
-# Usage: scripts/cross.sh [--wydanie RELEASE] [--clang] [--koszty] [ARCH...] [-DCMAKE-OPTION...]
+# Usage: scripts/cross.sh [--wydanie RELEASE] [--clang] [--koszty] ARCH... [-DCMAKE-OPTION...]
 #   ARCH is a Debian architecture: i386 (32-bit x86, x87 arithmetic), arm64, armel, armhf,
-#   ppc64el, riscv64, s390x or loong64 (whose cross compiler only Debian unstable has); default
-#   i386 and arm64.
+#   ppc64el, riscv64, s390x or loong64 (whose cross compiler only Debian unstable has).
 #   --wydanie RELEASE runs all this in a fresh system of that Debian release (mmdebstrap's buildd
 #   variant, kept by scripts/obraz-systemu.sh), on a clean clone of HEAD, with that release's
 #   compilers and qemu. Needs root.
@@ -65,7 +64,7 @@ if [ -n "$wydanie" ]; then
       ${zmienne}scripts/cross.sh ${argumenty[*]@Q}"
   exit
 fi
-((${#architektury[@]})) || architektury=(i386 arm64)
+((${#architektury[@]})) || { echo "$0: name at least one Debian architecture" >&2; exit 2; }
 
 # trojka ARCH: the GNU triplet of Debian's cross compiler for ARCH. dpkg-architecture warns that
 # it differs from that of the C compiler CC names (gcc: this machine's), which is the point here:

@@ -6,11 +6,11 @@
 # must price 100 euro at 431.00 zł; the second must pass every test, GoogleTest's included, skip
 # none but those whose tools such a machine lacks (python3 and mandoc), and, given TESTY=N, run
 # exactly N of them (CI gives the count of its own main build). Exits non-zero on any failure.
-# Usage: scripts/czysty-system.sh [RELEASE...]   (code names; default: bookworm trixie)
+# Usage: scripts/czysty-system.sh RELEASE...   (code names)
 # The systems' tarballs are kept a week by scripts/obraz-systemu.sh. Needs root.
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
-((${#})) || set -- bookworm trixie
+((${#})) || { echo "usage: $0 RELEASE..." >&2; exit 2; }
 [[ ${TESTY:-1} =~ ^[1-9][0-9]*$ ]] ||
   { echo "TESTY must be a count of tests, not '$TESTY'" >&2; exit 2; }
 pakiety=cmake,g++,make,git,googletest,groff-base,man-db

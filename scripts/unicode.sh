@@ -6,10 +6,11 @@
 # which lets through a range widened into an unassigned code point, or ranges left unmerged. The
 # system's tarball is kept by scripts/obraz-systemu.sh; scripts/w-systemie.sh enters it. Needs
 # root.
-# Usage: scripts/unicode.sh [RELEASE]   (a code name; default: trixie, whose Unicode is 15.1)
+# Usage: scripts/unicode.sh RELEASE   (a code name of a release whose Unicode is the header's)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
-wydanie=${1:-trixie}
+[ $# = 1 ] || { echo "usage: $0 RELEASE" >&2; exit 2; }
+wydanie=$1
 naglowek=$zrodla/src/znaki_unicode.h
 obraz=$("$zrodla/scripts/obraz-systemu.sh" "$wydanie-unicode.tar.zst" "$wydanie" --variant=minbase \
   --include=python3,unicode-data)

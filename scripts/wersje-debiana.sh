@@ -4,7 +4,8 @@
 # clean clone of the committed tree (HEAD), and the README's test command (configure, build, all
 # tests) must pass, running every test. The rebuild by Debian's build daemons (binNMU) is then
 # built as a package, with its tests, and its manual pages must name that version whole.
-# TESTY in the environment, when set, is the number of tests the README's command must run: as
+# The backport and the security update are for this machine's Debian release, as dch --bpo makes
+# them. TESTY in the environment, when set, is the number of tests the README's command must run: as
 # many as it runs on the tree itself.
 # Usage: scripts/wersje-debiana.sh
 set -euo pipefail
@@ -13,6 +14,8 @@ zrodla=$(cd "$(dirname "$0")/.." && pwd)
 "$zrodla/scripts/doinstaluj.sh" git cmake g++ libgtest-dev dpkg-dev debhelper groff-base man-db \
   mandoc devscripts libdistro-info-perl
 export DEBEMAIL=uploader@example.org DEBFULLNAME='Debian Uploader'
+wydanie=$(. /etc/os-release && echo "$VERSION_CODENAME")
+numer=$(. /etc/os-release && echo "$VERSION_ID")
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT
 klon=$robocze/klon
@@ -38,10 +41,12 @@ testy() {
 # must say (the version's suffix, the distribution, binary-only), and dch's options and text. dch
 # writes the line that each kind's entry starts with; the text adds another, none when empty.
 testow=''
+bezpieczenstwo=+deb${numer}u1
 for przypadek in \
   "NMU|+nmu1|unstable||--nmu -D unstable|" \
-  "backport|~bpo12+1|bookworm-backports||--bpo|" \
-  "security|+deb12u1|bookworm-security||-v $wersja+deb12u1 -D bookworm-security|Security update." \
+  "backport|~bpo$numer+1|$wydanie-backports||--bpo|" \
+  "security|$bezpieczenstwo|$wydanie-security||-v $wersja$bezpieczenstwo -D $wydanie-security|\
+Security update." \
   "binNMU|+b1|unstable|yes|--bin-nmu -D unstable|"; do
   IFS='|' read -r nazwa przyrostek dystrybucja binarne zmiany tekst <<<"$przypadek"
   nowa=$wersja$przyrostek
