@@ -24,9 +24,10 @@ odrzuca() {
     echo "did not refuse a file known to be bad with $znalezisko: $*" >&2
     exit 1
   fi
-  echo "a file known to be bad refused: $znalezisko"
+  echo "a file known to be bad refused: $(grep -m 1 "$znalezisko" "$robocze/zly.log")"
 }
-# pliki DATABASE [FILTER]: how many files of DATABASE, those whose path has FILTER, are checked.
+# pliki DATABASE [FILTER]: how many files of DATABASE, those whose path has FILTER, are to be
+# checked; each tool must say it read as many.
 pliki() {
   [ -f "$1" ] || { echo "$1 is missing" >&2; exit 1; }
   grep -c "\"file\": \"$zrodla/${2:-}" "$1" || { echo "no files in $1" >&2; exit 1; }
@@ -45,25 +46,41 @@ case ${1:-} in
   clang-tidy)
     odrzuca modernize-avoid-c-arrays \
       clang-tidy --quiet --config-file=.clang-tidy "$zly" -- -std=c++17
+    # tidy COUNT OPTION...: run-clang-tidy, which names each file as it runs clang-tidy on it,
+    # must find nothing in COUNT files.
     tidy() {
-      run-clang-tidy -quiet "$@" > clang-tidy.log 2>&1 || { cat clang-tidy.log; exit 1; }
+      local przeczytane
+      run-clang-tidy "${@:2}" > clang-tidy.log 2>&1 || { cat clang-tidy.log; exit 1; }
+      przeczytane=$(grep -cE "^clang-tidy(-[0-9]+)? .* $zrodla/[^ ]+\.cpp\$" clang-tidy.log || true)
+      [ "$przeczytane" = "$1" ] ||
+        { echo "run-clang-tidy ${*:2} read $przeczytane files, not $1" >&2; exit 1; }
     }
     budowy=$(pliki build/compile_commands.json)
     fuzzera=$(pliki build-fuzz/compile_commands.json tests/fuzz/)
-    tidy -p build
-    tidy -p build-fuzz tests/fuzz/
+    tidy "$budowy" -p build
+    tidy "$fuzzera" -p build-fuzz tests/fuzz/
     echo "clang-tidy: $budowy files of build/, $fuzzera of the fuzzer"
     ;;
   cppcheck)
     cppcheck_z() {
-      cppcheck --std=c++17 -q --enable=warning,style,performance,portability --error-exitcode=1 \
+      cppcheck --std=c++17 --enable=warning,style,performance,portability --error-exitcode=1 \
         --library=googletest --library=posix --inline-suppr "$@"
     }
     odrzuca arrayIndexOutOfBounds cppcheck_z "$zly"
+    # cppcheck_projekt COUNT OPTION...: cppcheck, which names each file as it starts on it, must
+    # find nothing in COUNT files.
+    cppcheck_projekt() {
+      local przeczytane
+      cppcheck_z "${@:2}" > cppcheck.log 2>&1 || { cat cppcheck.log; exit 1; }
+      przeczytane=$(grep -cE '^Checking [^ :]+ \.\.\.$' cppcheck.log || true)
+      [ "$przeczytane" = "$1" ] ||
+        { echo "cppcheck ${*:2} read $przeczytane files, not $1" >&2; exit 1; }
+    }
     budowy=$(pliki build/compile_commands.json)
     fuzzera=$(pliki build-fuzz/compile_commands.json tests/fuzz/)
-    cppcheck_z --project=build/compile_commands.json
-    cppcheck_z --project=build-fuzz/compile_commands.json --file-filter='tests/fuzz/*'
+    cppcheck_projekt "$budowy" --project=build/compile_commands.json
+    cppcheck_projekt "$fuzzera" --project=build-fuzz/compile_commands.json \
+      --file-filter='tests/fuzz/*'
     echo "cppcheck: $budowy files of build/, $fuzzera of the fuzzer"
     ;;
   *) echo "usage: $0 format|clang-tidy|cppcheck" >&2; exit 2 ;;
