@@ -50,14 +50,11 @@ for wydanie in "$@"; do
   w_systemie "$obraz" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
     { cat "$robocze/testy.log"; exit 1; }
   grep -E '^-- GoogleTest|tests passed|\(Skipped\)' "$robocze/testy.log"
-  grep -q '100% tests passed' "$robocze/testy.log" ||
-    { echo "the fresh system's tests did not all pass" >&2; exit 1; }
+  grep -qE "^100% tests passed, 0 tests failed out of ${TESTY:-[1-9][0-9]*}\$" \
+    "$robocze/testy.log" ||
+    { echo "the fresh system did not run and pass ${TESTY:-its} tests" >&2; exit 1; }
   pominiete_tu=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' \
     "$robocze/testy.log" | sort | paste -sd ' ')
   [ "$pominiete_tu" = "$pominiete" ] ||
     { echo "skipped in the fresh system: '$pominiete_tu', not '$pominiete'" >&2; exit 1; }
-  if [ -n "${TESTY:-}" ] && ! grep -q "tests failed out of $TESTY\$" "$robocze/testy.log"; then
-    echo "the fresh system did not run the $TESTY tests of the main build" >&2
-    exit 1
-  fi
 done

@@ -7,7 +7,7 @@
 # a /proc of its own processes, /sys, and a /dev of its own: the few devices every program expects
 # and a pseudo-terminal file system of its own (the terminal tests open pseudo-terminals), none of
 # this machine's disks or terminals. The mounts and the processes live in namespaces of their own
-# and end with COMMAND. Needs root. Prints COMMAND's output; exits with its status.
+# and end with COMMAND, or with this script when it is killed. Needs root. Prints COMMAND's output; exits with its status.
 # Usage: scripts/w-systemie.sh [--wspolny DIR] TARBALL COMMAND
 set -euo pipefail
 wspolny=''
@@ -21,7 +21,7 @@ trap 'rm -rf "$korzen"' EXIT
 tar -C "$korzen" -xf "$1"
 cp /etc/resolv.conf "$korzen/etc/resolv.conf"
 [ -z "$wspolny" ] || mkdir "$korzen/wspolny"
-unshare --mount --pid --fork sh -euc '
+unshare --mount --pid --fork --kill-child sh -euc '
   korzen=$1 wspolny=$2
   mount -t proc proc "$korzen/proc"
   mount --rbind /sys "$korzen/sys"
