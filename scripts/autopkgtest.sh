@@ -9,16 +9,14 @@
 # machine but the tools. Passes only when every test that debian/tests/control names is in
 # autopkgtest's summary as PASS, every transcript of tests/transkrypcje was compared, and each
 # test printed its closing line; before the runs, that check is shown failing on bad summaries.
-# Usage: scripts/autopkgtest.sh CHANGES [RELEASE...]   (a .changes with source and binaries, as
-#        dpkg-buildpackage -us -uc or scripts/paczka.sh write; releases by code name, default:
-#        bookworm trixie)
+# Usage: scripts/autopkgtest.sh CHANGES RELEASE...   (a .changes with source and binaries, as
+#        dpkg-buildpackage -us -uc or scripts/paczka.sh write; releases by code name)
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: $0 CHANGES [RELEASE...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 CHANGES RELEASE..." >&2; exit 2; }
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 source "$zrodla/scripts/proba.sh"
 zmiany=$(realpath "$1")
 shift
-((${#})) || set -- bookworm trixie
 
 # What a run must show, from this tree, which CI builds the package from: the tests by name, one
 # "NAME: byte-exact" line for each transcript, and the closing lines of both tests.

@@ -44,12 +44,10 @@ while (($#)); do
 done
 
 if [ -n "$wydanie" ]; then
-  # The same buildd systems as scripts/paczka.sh builds the package in (unstable's tarball has
-  # the name it had before the others); named apart from scripts/czysty-system.sh's, which are
-  # made with other options.
-  nazwa=$wydanie-buildd.tar.zst
-  [ "$wydanie" != unstable ] || nazwa=unstable.tar.zst
-  obraz=$("$zrodla/scripts/obraz-systemu.sh" "$nazwa" "$wydanie" --variant=buildd)
+  # The same buildd systems as scripts/paczka.sh builds the package in; named apart from
+  # scripts/czysty-system.sh's, which are made with other options.
+  obraz=$("$zrodla/scripts/obraz-systemu.sh" "$wydanie-buildd.tar.zst" "$wydanie" \
+    --variant=buildd)
   wspolny=$(mktemp -d)
   trap 'rm -rf "$wspolny"' EXIT
   git clone -q "$zrodla" "$wspolny/kantor"

@@ -220,10 +220,9 @@ if [ "${1:-}" = --w-systemie ]; then
 fi
 [ $# = 2 ] || { echo "usage: $0 RELEASE DIR" >&2; exit 2; }
 wydanie=$1
-# Unstable's tarball is shared with the other steps that use a buildd system of unstable.
+# The same buildd systems as cross.sh --wydanie runs in.
 case $wydanie in
-  bookworm) obraz=bookworm-buildd.tar.zst ;;
-  unstable) obraz=unstable.tar.zst ;;
+  bookworm | unstable) obraz=$wydanie-buildd.tar.zst ;;
   *) echo "$0: no checks for $wydanie; RELEASE is bookworm or unstable" >&2; exit 2 ;;
 esac
 zrodla=$(cd "$(dirname "$0")/.." && pwd)

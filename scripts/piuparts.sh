@@ -8,13 +8,13 @@
 # release (shown failing first on logs that lack each of those). The last release is the one the
 # changelog's previous entry names, built here without its tests from the release's tag where the
 # clone has one, or else from the commit that added that entry. Needs root.
-# Usage: scripts/piuparts.sh DEB [RELEASE]   (RELEASE by code name, default bookworm)
+# Usage: scripts/piuparts.sh DEB RELEASE   (RELEASE by code name)
 set -euo pipefail
-[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 DEB [RELEASE]" >&2; exit 2; }
+[ $# = 2 ] || { echo "usage: $0 DEB RELEASE" >&2; exit 2; }
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 source "$zrodla/scripts/proba.sh"
 pakiet=$(realpath "$1")
-wydanie=${2:-bookworm}
+wydanie=$2
 "$zrodla/scripts/doinstaluj.sh" piuparts git dpkg-dev
 # piuparts unpacks the tarball with tar -z: it must be gzip.
 obraz=$("$zrodla/scripts/obraz-systemu.sh" "minbase-$wydanie.tar.gz" "$wydanie" --variant=minbase)
