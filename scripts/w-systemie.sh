@@ -4,10 +4,11 @@
 # shell COMMAND there as root in a clean environment, and removes the folder, whatever COMMAND
 # did. With --wspolny DIR, DIR of this machine is /wspolny in the system, for what goes in or
 # comes out. The system gets this machine's name servers, so apt there reaches Debian's archive;
-# a /proc of its own processes, /sys, and a /dev of its own: the few devices every program expects
-# and a pseudo-terminal file system of its own (the terminal tests open pseudo-terminals), none of
-# this machine's disks or terminals. The mounts and the processes live in namespaces of their own
-# and end with COMMAND, or with this script when it is killed. Needs root. Prints COMMAND's output; exits with its status.
+# a /proc of its own processes, this machine's /sys, and a /dev of its own: the few devices every
+# program expects (of the terminals, only /dev/tty, the caller's own) and a pseudo-terminal file
+# system of its own (the terminal tests open pseudo-terminals), none of this machine's disks. The
+# mounts and the processes live in namespaces of their own and end with COMMAND, or with this
+# script when it is killed. Needs root. Prints COMMAND's output; exits with its status.
 # Usage: scripts/w-systemie.sh [--wspolny DIR] TARBALL COMMAND
 set -euo pipefail
 wspolny=''
