@@ -21,6 +21,7 @@
 # (with --wydanie, in the system's clone, which goes with it).
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 kompilator=g++
 testy=true
 wydanie=''
@@ -204,11 +205,7 @@ EOF
   fi
   if $testy; then
     ctest --test-dir "$budowa/kantor" --output-on-failure --no-tests=error | tee "$budowa/ctest.log"
-    liczba=$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$budowa/ctest.log")
-    if [ -z "$liczba" ] || [ "$liczba" != "${TESTY:-$liczba}" ]; then
-      echo "$arch: ${liczba:-no} tests passed, not ${TESTY:-all}" >&2
-      exit 1
-    fi
+    zdane "$budowa/ctest.log" "${TESTY:-}" > /dev/null
   fi
 
   wycen "$budowa/kwoty.wynik" "$budowa/qemu" "$program" < "$budowy/kwoty.in"

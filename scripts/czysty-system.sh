@@ -10,6 +10,7 @@
 # The systems' tarballs are kept a week by scripts/obraz-systemu.sh. Needs root.
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 ((${#})) || { echo "usage: $0 RELEASE..." >&2; exit 2; }
 [[ ${TESTY:-1} =~ ^[1-9][0-9]*$ ]] ||
   { echo "TESTY must be a count of tests, not '$TESTY'" >&2; exit 2; }
@@ -50,9 +51,7 @@ for wydanie in "$@"; do
   w_systemie "$obraz" "${polecenia[1]}" > "$robocze/testy.log" 2>&1 ||
     { cat "$robocze/testy.log"; exit 1; }
   grep -E '^-- GoogleTest|tests passed|\(Skipped\)' "$robocze/testy.log"
-  grep -qE "^100% tests passed, 0 tests failed out of ${TESTY:-[1-9][0-9]*}\$" \
-    "$robocze/testy.log" ||
-    { echo "the fresh system did not run and pass ${TESTY:-its} tests" >&2; exit 1; }
+  zdane "$robocze/testy.log" "${TESTY:-}" > /dev/null
   pominiete_tu=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' \
     "$robocze/testy.log" | sort | paste -sd ' ')
   [ "$pominiete_tu" = "$pominiete" ] ||

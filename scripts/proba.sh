@@ -1,5 +1,18 @@
-# Sourced by the scripts that judge a tool's log, which prove each judgement on logs known to be
-# bad before trusting it with a real one.
+# Sourced by the scripts that judge a tool's log: the reading of ctest's closing line that they
+# share, and the proof of a judgement on logs known to be bad before it is trusted with a real one.
+
+# zdane LOG [COUNT]: prints how many tests ctest's LOG says it ran, all passed; fails, saying so,
+# unless LOG has that line, of more than 0 tests, and of COUNT when given.
+zdane() {
+  local liczba
+  liczba=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$1")
+  if [ -z "$liczba" ] || [ "$liczba" = 0 ] || [ "$liczba" != "${2:-$liczba}" ]; then
+    echo "$1: ${liczba:-no} tests ran and passed, not ${2:-any but 0}" >&2
+    return 1
+  fi
+  echo "$liczba"
+}
+
 # proba_zlych CHECK GOOD EDIT|MESSAGE...: CHECK, a function or command given a log's path that
 # says on standard error what is wrong, must pass the log GOOD and fail on each copy of it edited
 # by the sed script EDIT, saying MESSAGE.

@@ -10,6 +10,7 @@
 # Usage: scripts/wersje-debiana.sh
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
+source "$zrodla/scripts/proba.sh"
 # libdistro-info-perl: dch knows the releases' names, and does not warn that it does not.
 "$zrodla/scripts/doinstaluj.sh" git cmake g++ libgtest-dev dpkg-dev debhelper groff-base man-db \
   mandoc devscripts libdistro-info-perl
@@ -24,17 +25,6 @@ wersja=$(cd "$klon" && dpkg-parsechangelog -S Version)
 cp "$klon/debian/changelog" "$robocze/changelog"
 polecenie=$(sed -n '/^## Quick start/,/^## /p' "$zrodla/README.md" | grep '^cmake -B' | tail -n 1)
 
-# testy LOG: the number of tests ctest ran in LOG, all passed; it fails, saying so, unless that is
-# TESTY when given.
-testy() {
-  local liczba
-  liczba=$(sed -n 's/^100% tests passed, 0 tests failed out of //p' "$1")
-  if [ -z "$liczba" ] || [ "$liczba" != "${TESTY:-$liczba}" ]; then
-    echo "$1: ${liczba:-no} tests passed, not ${TESTY:-all}" >&2
-    return 1
-  fi
-  echo "$liczba"
-}
 
 # Each entry goes on top of the changelog as it is in git, in the one clone: each configures anew,
 # and the build redoes what depends on the version. Each kind of upload: its name, what its entry
@@ -69,7 +59,7 @@ Security update." \
   grep -q "\"kantor $nowa\"" "$klon/build/kantor.1" ||
     { echo "$nazwa: the manual page does not name $nowa" >&2; exit 1; }
   # Every kind runs as many tests as the first.
-  testow=$(TESTY=${TESTY:-$testow} testy "$robocze/$nazwa.log")
+  testow=$(zdane "$robocze/$nazwa.log" "${TESTY:-$testow}")
   echo "$nazwa ($wpisu): all $testow tests passed"
 done
 
@@ -81,7 +71,7 @@ if ! (cd "$klon" && dpkg-buildpackage -us -uc -b) > "$robocze/paczka.log" 2>&1; 
   cat "$robocze/paczka.log"
   exit 1
 fi
-liczba=$(TESTY=$((testow - unicode)) testy "$robocze/paczka.log")
+liczba=$(zdane "$robocze/paczka.log" $((testow - unicode)))
 dpkg-deb -x "$robocze"/kantor_"$wersja"+b1_*.deb "$robocze/korzen"
 for strona in man1/kantor.1.gz pl/man1/kantor.1.gz; do
   zgrep -q "\"kantor $wersja+b1\"" "$robocze/korzen/usr/share/man/$strona" ||
