@@ -10,7 +10,7 @@ zrodla=$(cd "$(dirname "$0")/.." && pwd)
 powtorzenia=${1:-5}
 program=$(realpath "${2:-$zrodla/build/kantor}")
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
-"$zrodla/scripts/doinstaluj.sh" time strace valgrind
+"$zrodla/.ci/wspolne/doinstaluj.sh" time strace valgrind
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT

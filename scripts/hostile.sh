@@ -15,7 +15,7 @@ przerwa=$zrodla/build/tests/libprzerwa_odczytu.so
 for pomocnik in "$podajnik" "$przerwa"; do
   [ -e "$pomocnik" ] || { echo "no $pomocnik: build the tests first" >&2; exit 2; }
 done
-"$zrodla/scripts/doinstaluj.sh" time
+"$zrodla/.ci/wspolne/doinstaluj.sh" time
 
 robocze=$(mktemp -d)
 trap 'rm -rf "$robocze"' EXIT

@@ -22,7 +22,7 @@ fi
 # Run again under a virtual X server of its own: xvfb-run picks a free display, waits until the
 # server is up and stops it afterwards.
 if [ -z "${KANTOR_XVFB:-}" ]; then
-  "$zrodla/scripts/doinstaluj.sh" xvfb xauth xterm imagemagick xdotool \
+  "$zrodla/.ci/wspolne/doinstaluj.sh" xvfb xauth xterm imagemagick xdotool \
     fonts-dejavu-core libglib2.0-bin gnome-terminal dbus
   exec env KANTOR_XVFB=1 xvfb-run -a -s '-screen 0 1200x1000x24 -nolisten tcp' \
     dbus-run-session -- "$0" "$@"

@@ -14,7 +14,8 @@ if(NOT (CMAKE_MATCH_1 STREQUAL WERSJA AND CMAKE_MATCH_2 STREQUAL DATA))
     "${WERSJA} of ${DATA} as in debian/changelog")
 endif()
 
-file(GLOB skrypty "${ZRODLA}/scripts/*.sh" "${ZRODLA}/debian/tests/*")
+file(GLOB skrypty "${ZRODLA}/scripts/*.sh" "${ZRODLA}/.ci/kroki/*" "${ZRODLA}/.ci/wspolne/*"
+  "${ZRODLA}/debian/tests/*")
 foreach(plik IN LISTS skrypty ITEMS "${ZRODLA}/README.md" "${ZRODLA}/.ci/run")
   file(STRINGS "${plik}" wiersze REGEX "kantor[_-][0-9]+\\.[0-9]")
   if(wiersze)

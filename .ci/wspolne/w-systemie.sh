@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The one way into a kept Debian system (a tarball of scripts/obraz-systemu.sh) for the checks
+# The one way into a kept Debian system (a tarball of .ci/wspolne/obraz-systemu.sh) for the checks
 # that do not hand it to a tool of Debian's own: unpacks TARBALL into a folder of its own, runs the
 # shell COMMAND there as root in a clean environment, and removes the folder, whatever COMMAND
 # did. With --wspolny DIR, DIR of this machine is /wspolny in the system, for what goes in or
@@ -9,7 +9,7 @@
 # system of its own (the terminal tests open pseudo-terminals), none of this machine's disks. The
 # mounts and the processes live in namespaces of their own and end with COMMAND, or with this
 # script when it is killed. Needs root. Prints COMMAND's output; exits with its status.
-# Usage: scripts/w-systemie.sh [--wspolny DIR] TARBALL COMMAND
+# Usage: .ci/wspolne/w-systemie.sh [--wspolny DIR] TARBALL COMMAND
 set -euo pipefail
 wspolny=''
 if [ "${1:-}" = --wspolny ]; then

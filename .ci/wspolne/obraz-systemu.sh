@@ -4,10 +4,10 @@
 # NAME, whose ending sets its format, and made anew when a week old or asked for with other
 # options, so later runs on one machine skip the download. Needs root, or mmdebstrap's unshare
 # mode for another user.
-# Usage: scripts/obraz-systemu.sh NAME RELEASE [MMDEBSTRAP-OPTION...]
+# Usage: .ci/wspolne/obraz-systemu.sh NAME RELEASE [MMDEBSTRAP-OPTION...]
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 NAME RELEASE [MMDEBSTRAP-OPTION...]" >&2; exit 2; }
-zrodla=$(cd "$(dirname "$0")/.." && pwd)
+wspolne=$(cd "$(dirname "$0")" && pwd)
 nazwa=$1
 wydanie=$2
 shift 2
@@ -18,7 +18,7 @@ schowek=${KANTOR_CHROOTY:-/var/cache/kantor-chroot}
 case $wydanie in
   unstable | sid) set -- --aptopt='Acquire::Check-Valid-Until "false"' "$@" ;;
 esac
-"$zrodla/scripts/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd >&2
+"$wspolne/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd >&2
 mkdir -p "$schowek"
 obraz=$schowek/$nazwa
 # Beside the tarball, what it was made from: a package list changed in a script takes effect at

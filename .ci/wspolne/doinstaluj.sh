@@ -2,9 +2,10 @@
 # Installs those of the named Debian packages that are not installed yet (with sudo unless root);
 # with --zaleznosci-budowania first, also the build dependencies that debian/control states, when
 # dpkg-checkbuilddeps finds any missing.
-# Usage: scripts/doinstaluj.sh [--zaleznosci-budowania] PACKAGE...
+# apt waits up to ten minutes for another apt or dpkg on the machine to let go of its locks.
+# Usage: .ci/wspolne/doinstaluj.sh [--zaleznosci-budowania] PACKAGE...
 set -euo pipefail
-zrodla=$(cd "$(dirname "$0")/.." && pwd)
+zrodla=$(cd "$(dirname "$0")/../.." && pwd)
 budowania=false
 if [ "${1:-}" = --zaleznosci-budowania ]; then
   budowania=true
@@ -20,9 +21,10 @@ sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo
 zaktualizowane=false
 apt_get() {
-  $zaktualizowane || $sudo apt-get update -qq
+  local czekaj=(-o DPkg::Lock::Timeout=600)
+  $zaktualizowane || $sudo apt-get "${czekaj[@]}" update -qq
   zaktualizowane=true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get "$@" -y -qq --no-install-recommends
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${czekaj[@]}" "$@" -y -qq --no-install-recommends
 }
 ((${#brakujace[@]} == 0)) || apt_get install "${brakujace[@]}"
 if $budowania && ! (cd "$zrodla" && dpkg-checkbuilddeps) 2>/dev/null; then

@@ -2,7 +2,7 @@
 # Gives the user who runs it subordinate user and group ids (/etc/subuid, /etc/subgid), once,
 # when it has none: the containers of sbuild's and autopkgtest's unshare modes map their users
 # onto them, and root has none on a new Debian system. Needs root then.
-# Usage: scripts/id-podrzedne.sh
+# Usage: .ci/wspolne/id-podrzedne.sh
 set -euo pipefail
 kto=$(id -un)
 for rodzaj in uid gid; do
