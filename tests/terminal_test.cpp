@@ -131,13 +131,22 @@ class Pseudoterminal {
 
 // A system may have no pseudo-terminals at all (a build chroot without devpts): each test is then
 // skipped, naming the call that failed and why, rather than failing on a program never started.
+// Built where every test must run (KANTOR_WSZYSTKIE_TESTY), it fails instead, saying the same.
+constexpr bool wszystkieTesty = KANTOR_WSZYSTKIE_TESTY;
+
 class Terminal : public ::testing::Test {
  protected:
   void SetUp() override {
     int glowny = -1;
     int podrzedny = -1;
     if (openpty(&glowny, &podrzedny, nullptr, nullptr, nullptr) != 0) {
-      GTEST_SKIP() << "no pseudo-terminal: openpty: " << std::strerror(errno);
+      const int blad = errno;  // before anything else may set it
+      const std::string powod = std::string("no pseudo-terminal: openpty: ") + std::strerror(blad);
+      if constexpr (wszystkieTesty) {
+        FAIL() << powod;
+      } else {
+        GTEST_SKIP() << powod;
+      }
     }
     close(glowny);
     close(podrzedny);

@@ -3,13 +3,15 @@
 # that need quoting in a shell word and in a desktop entry), one staged with DESTDIR for the
 # configured prefix PREFIKS. In each, the entry's Exec must be the installed script, and the
 # script, run with stand-ins for the terminals on PATH, must ask for the installed program in a
-# window titled kantor: through xterm where there is one, else x-terminal-emulator. Where
-# desktop-file-validate is installed, it must find nothing in the entry. KATALOG_BIN,
-# KATALOG_LIBEXEC and KATALOG_DANYCH are the install folders (GNUInstallDirs); ROBOCZY a folder
-# to work in.
+# window titled kantor: through xterm where there is one, else x-terminal-emulator.
+# desktop-file-validate must pass the entry and print nothing; where it is not installed, the rest
+# is checked all the same and then the script prints "SKIPPED: desktop-file-validate is not
+# installed", for ctest to report. KATALOG_BIN, KATALOG_LIBEXEC and KATALOG_DANYCH are the install
+# folders (GNUInstallDirs); ROBOCZY a folder to work in.
 include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
 wymagane(BUDOWA ROBOCZY PREFIKS KATALOG_BIN KATALOG_LIBEXEC KATALOG_DANYCH)
 file(REMOVE_RECURSE "${ROBOCZY}")
+find_program(walidator desktop-file-validate)
 
 # Stand-ins for the two terminals, each writing its arguments, one a line, beside itself: the
 # folder xterm holds both, the folder x-terminal-emulator only that one.
@@ -48,11 +50,11 @@ function(sprawdz nazwa korzen prefiks)
     message(FATAL_ERROR "${nazwa}: the launcher's Exec=${exec} runs \"${uruchamiany}\", not the "
       "installed script \"${skrypt}\"")
   endif()
-  find_program(walidator desktop-file-validate)
   if(walidator)
-    execute_process(COMMAND "${walidator}" "${wpis}" OUTPUT_VARIABLE uwagi ERROR_VARIABLE uwagi)
-    if(NOT uwagi STREQUAL "")
-      message(FATAL_ERROR "${nazwa}: desktop-file-validate:\n${uwagi}")
+    execute_process(COMMAND "${walidator}" "${wpis}" RESULT_VARIABLE status
+      OUTPUT_VARIABLE uwagi ERROR_VARIABLE uwagi)
+    if(NOT status STREQUAL "0" OR NOT uwagi STREQUAL "")
+      message(FATAL_ERROR "${nazwa}: desktop-file-validate (status ${status}):\n${uwagi}")
     endif()
   endif()
 
@@ -96,3 +98,7 @@ set(etap "${ROBOCZY}/etap")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${etap}"
   ${CMAKE_COMMAND} --install "${BUDOWA}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 sprawdz("DESTDIR" "${etap}" "${PREFIKS}")
+
+if(NOT walidator)
+  message("SKIPPED: desktop-file-validate is not installed")
+endif()
