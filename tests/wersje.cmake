@@ -1,4 +1,4 @@
-# Reads a table of changelog heads with cmake/wydanie.cmake, each in a cmake process of its own,
+# Reads a table of changelog heads with cmake/wersja.cmake, each in a cmake process of its own,
 # and checks what it makes of each: the package's version and date, the project's own release and
 # its date, or the error a malformed changelog gets.
 # ROBOCZY is a folder to work in. Run with DZIENNIK set, it instead reads that changelog and
@@ -6,9 +6,9 @@
 cmake_minimum_required(VERSION 3.25)
 if(DEFINED DZIENNIK)
   set(dziennikZmian "${DZIENNIK}")
-  include("${CMAKE_CURRENT_LIST_DIR}/../cmake/wydanie.cmake")
-  message("${wersjaPakietu} ${dataPakietu} ${wydanieProjektu} "
-    "${dataWydaniaProjektu}")
+  include("${CMAKE_CURRENT_LIST_DIR}/../cmake/wersja.cmake")
+  message("${wersjaPakietu} ${dataPakietu} ${wersjaProjektu} "
+    "${dataWersjiProjektu}")
   return()
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
@@ -44,14 +44,14 @@ function(przypadek nazwa dziennik oczekiwane)
 endfunction()
 
 set(d "${ROBOCZY}/")  # the errors name the changelog read
-set(wydanie "")
-wpis(wydanie 1.0.3 09)
-wpis(wydanie 1.0.2 08)
+set(wpisyProjektu "")
+wpis(wpisyProjektu 1.0.3 09)
+wpis(wpisyProjektu 1.0.2 08)
 
-przypadek(plain "${wydanie}" "1.0.3 2026-12-09 1.0.3 2026-12-09")
+przypadek(plain "${wpisyProjektu}" "1.0.3 2026-12-09 1.0.3 2026-12-09")
 set(dziennik "")
 wpis(dziennik 1:1.0.3 10)
-przypadek(epoch "${dziennik}${wydanie}" "1:1.0.3 2026-12-10 1.0.3 2026-12-10")
+przypadek(epoch "${dziennik}${wpisyProjektu}" "1:1.0.3 2026-12-10 1.0.3 2026-12-10")
 foreach(rodzaj IN ITEMS "binNMU|+b1|, binary-only=yes" "NMU|+nmu1|" "backport|~bpo12+1|"
     "security|+deb12u1|")
   string(REPLACE "|" ";" rodzaj "${rodzaj}")
@@ -60,18 +60,18 @@ foreach(rodzaj IN ITEMS "binNMU|+b1|, binary-only=yes" "NMU|+nmu1|" "backport|~b
   list(GET rodzaj 2 dodatek)
   set(dziennik "")
   wpis(dziennik 1.0.3${przyrostek} 12 "${dodatek}")
-  przypadek(${nazwa} "${dziennik}${wydanie}"
+  przypadek(${nazwa} "${dziennik}${wpisyProjektu}"
     "1.0.3${przyrostek} 2026-12-12 1.0.3 2026-12-09")
 endforeach()
 set(dziennik "")
 wpis(dziennik 1:1.0.3+b1 12 ", binary-only=yes")
 wpis(dziennik 1:1.0.3 10)
-przypadek(epoch_binNMU "${dziennik}${wydanie}" "1:1.0.3+b1 2026-12-12 1.0.3 2026-12-10")
+przypadek(epoch_binNMU "${dziennik}${wpisyProjektu}" "1:1.0.3+b1 2026-12-12 1.0.3 2026-12-10")
 set(dziennik "")
 wpis(dziennik 1.0.3+deb12u1+b1 15 ", binary-only=yes")
 wpis(dziennik 1.0.3+deb12u1 14)
 wpis(dziennik 1.0.3~bpo12+1 13)
-przypadek(several_down "${dziennik}${wydanie}"
+przypadek(several_down "${dziennik}${wpisyProjektu}"
   "1.0.3+deb12u1+b1 2026-12-15 1.0.3 2026-12-09")
 
 # Malformed changelogs.
@@ -79,7 +79,7 @@ przypadek(empty "" "${d}empty/changelog: no entry \"kantor (VERSION) ...\"")
 przypadek(no_date
   "kantor (1.0.3) unstable; urgency=medium\n\n  * Zmiana.\n\n -- Ktoś <k@example.org>\n"
   "${d}no_date/changelog: no date in \" -- Ktoś <k@example.org>\"")
-przypadek(no_closing_line "kantor (1.0.4) unstable; urgency=medium\n\n  * Zmiana.\n\n${wydanie}"
+przypadek(no_closing_line "kantor (1.0.4) unstable; urgency=medium\n\n  * Zmiana.\n\n${wpisyProjektu}"
   "${d}no_closing_line/changelog: the entry of 1.0.4 has no closing line")
 set(dziennik "")
 wpis(dziennik 1.0.3+b1 12 ", binary-only=yes")

@@ -6,8 +6,8 @@
 # and from the newest entry that is a release of the project's own, MAJOR.MINOR.PATCH with or
 # without an epoch (not a rebuild, non-maintainer upload, backport or security update made of one
 # by Debian, which append to the version):
-#   wydanieProjektu (without the epoch, as the AppStream metadata names it) and
-#   dataWydaniaProjektu.
+#   wersjaProjektu (without the epoch, as the AppStream metadata names it) and
+#   dataWersjiProjektu.
 # Another changelog can be read by setting dziennikZmian to its path first.
 if(NOT DEFINED dziennikZmian)
   set(dziennikZmian ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
@@ -31,7 +31,7 @@ function(dataWpisu podpis zmienna)
 endfunction()
 
 set(wersjaPakietu "")
-set(wydanieProjektu "")
+set(wersjaProjektu "")
 set(wersja "")  # of the entry whose closing line comes next
 foreach(wiersz IN LISTS wiersze)
   if(wiersz MATCHES "^kantor \\(([^)]+)\\) ")
@@ -50,8 +50,8 @@ foreach(wiersz IN LISTS wiersze)
     set(dataPakietu ${data})
   endif()
   if(wersja MATCHES "^([0-9]+:)?([0-9]+\\.[0-9]+\\.[0-9]+)$")
-    set(wydanieProjektu ${CMAKE_MATCH_2})
-    set(dataWydaniaProjektu ${data})
+    set(wersjaProjektu ${CMAKE_MATCH_2})
+    set(dataWersjiProjektu ${data})
     break()
   endif()
   set(wersja "")
@@ -63,6 +63,6 @@ endif()
 if(wersjaPakietu STREQUAL "")
   message(FATAL_ERROR "${dziennikZmian}: no entry \"kantor (VERSION) ...\"")
 endif()
-if(wydanieProjektu STREQUAL "")
+if(wersjaProjektu STREQUAL "")
   message(FATAL_ERROR "${dziennikZmian}: no release MAJOR.MINOR.PATCH of the project's own")
 endif()
