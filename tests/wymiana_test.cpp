@@ -43,6 +43,15 @@ TEST(Wymiana, CostsInSinglePrecisionRoundedToCents) {
       {1, "1.5", "6.47zł\033[0m.\n"},
       {2, "1.9", "7.51zł\033[0m.\n"},
       {4, "319", "292.36€\033[0m.\n"},
+      // A cent away from what rewrites equal in exact arithmetic give (512.06, 324.06, 4112.41 and
+      // 2265.21): a division by a rate made a product with its reciprocal; in rows 4 and 6 the two
+      // steps in another order (the amount times the ratio of the rates, or divided first); the
+      // formula in double, printed as it is or, in rows 4 and 6, narrowed to float (in rows 3 and
+      // 5 that gives the float quotient itself).
+      {3, "2207", "512.07€\033[0m.\n"},
+      {4, "353.6", "324.07€\033[0m.\n"},
+      {5, "16244", "$4112.40\033[0m.\n"},
+      {6, "2076", "$2265.20\033[0m.\n"},
       // The product of rows 4 and 6 is rounded to float before the division; kept wider, as x87
       // arithmetic would, it gives 450.35, 2.77, 19172.11 and 8464.99.
       {4, "491.4", "450.36€\033[0m.\n"},
