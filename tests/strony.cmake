@@ -1,11 +1,12 @@
 # Checks the manual pages installed in the man hierarchy MANY (as /usr/share/man): the English page
 # and its Polish translation, plain or compressed, render without warnings (groff, mandoc), bold
 # and underlined text survives the character sets of their readers' locales (groff, man), and man
-# finds each for its language. Each linter and each check of overstrikes must first fail on pages
-# known to be bad, in tests/strony. NARZEDZIA names the checks to run (default: groff mandoc man).
-# A check whose program is missing prints "SKIPPED: PROGRAM is not installed", which ctest reports
-# as skipped, unless WYMAGANE is set: then it fails. Optional: WERSJA, a version both pages must
-# name. ROBOCZY is a folder for uncompressed copies and formatted pages.
+# finds each for its language. Each linter must report a page known to be bad, read after kantor's,
+# and each check of overstrikes must first fail on pages known to be bad: all are in tests/strony.
+# NARZEDZIA names the checks to run (default: groff mandoc man). A check whose program is missing
+# prints "SKIPPED: PROGRAM is not installed", which ctest reports as skipped, unless WYMAGANE is
+# set: then it fails. Optional: WERSJA, a version both pages must name. ROBOCZY is a folder for
+# uncompressed copies and formatted pages.
 cmake_minimum_required(VERSION 3.25)  # run with -P: today's policies (IN_LIST)
 include("${CMAKE_CURRENT_LIST_DIR}/wymagane.cmake")
 set(wadliwe "${CMAKE_CURRENT_LIST_DIR}/strony")
@@ -62,24 +63,30 @@ foreach(sciezka IN ITEMS man1/kantor.1 pl/man1/kantor.1)
   endif()
   list(APPEND strony "${kopia}")
 endforeach()
+# Last, a page known to be bad, which each linter must report: a check that reads nothing, or stops
+# short of the end of the list, misses it and fails.
+list(APPEND strony "${wadliwe}/usterka.1")
 
-# A manual-page checker must pass each page and print nothing. Since printing nothing is also what
-# a checker does that read nothing, it must first report WZORZEC for a page known to be bad.
+# A manual-page checker must pass each page of kantor and print nothing, and report WZORZEC for the
+# known-bad page last in `strony`: all it prints must be about that page.
 function(sprawdz_strony narzedzie wzorzec)
   znajdz(${narzedzie})
-  if(${narzedzie})
-    execute_process(COMMAND ${${narzedzie}} ${ARGN} "${wadliwe}/usterka.1"
+  if(NOT ${narzedzie})
+    return()
+  endif()
+  set(wydruki "")
+  foreach(strona IN LISTS strony)
+    execute_process(COMMAND ${${narzedzie}} ${ARGN} "${strona}" RESULT_VARIABLE status
       OUTPUT_VARIABLE wyjscie ERROR_VARIABLE wyjscie)
-    if(NOT wyjscie MATCHES "${wzorzec}")
-      message(FATAL_ERROR "${narzedzie} does not report \"${wzorzec}\" for the known-bad page "
-        "${wadliwe}/usterka.1:\n${wyjscie}")
+    if(NOT (status STREQUAL "0" OR strona STREQUAL "${wadliwe}/usterka.1"))
+      message(FATAL_ERROR "${narzedzie} fails on ${strona} (${status}):\n${wyjscie}")
     endif()
-    foreach(strona IN LISTS strony)
-      uruchom(${${narzedzie}} ${ARGN} "${strona}")
-      if(NOT wyjscie STREQUAL "")
-        message(FATAL_ERROR "${narzedzie} finds fault with ${strona}:\n${wyjscie}")
-      endif()
-    endforeach()
+    string(APPEND wydruki "${wyjscie}")
+  endforeach()
+  # Both linters name the page in each line they print.
+  if(NOT (wydruki MATCHES "${wzorzec}" AND wydruki MATCHES "^([^\n]*/usterka\\.1:[^\n]*\n)+$"))
+    message(FATAL_ERROR "${narzedzie} must report \"${wzorzec}\" for the known-bad page "
+      "${wadliwe}/usterka.1, read after kantor's, and nothing else:\n${wydruki}")
   endif()
 endfunction()
 # groff 1.22 says "can't find special character 'nieznany'", 1.23 "special character 'nieznany'
