@@ -79,7 +79,8 @@ przypadek(empty "" "${d}empty/changelog: no entry \"kantor (VERSION) ...\"")
 przypadek(no_date
   "kantor (1.0.3) unstable; urgency=medium\n\n  * Zmiana.\n\n -- Ktoś <k@example.org>\n"
   "${d}no_date/changelog: no date in \" -- Ktoś <k@example.org>\"")
-przypadek(no_closing_line "kantor (1.0.4) unstable; urgency=medium\n\n  * Zmiana.\n\n${wpisyProjektu}"
+przypadek(no_closing_line
+  "kantor (1.0.4) unstable; urgency=medium\n\n  * Zmiana.\n\n${wpisyProjektu}"
   "${d}no_closing_line/changelog: the entry of 1.0.4 has no closing line")
 set(dziennik "")
 wpis(dziennik 1.0.3+b1 12 ", binary-only=yes")

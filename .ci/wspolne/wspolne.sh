@@ -33,7 +33,8 @@ liczba_testow() {
 ctest_odczyt() {
   local liczba pominiete
   liczba=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$1")
-  pominiete=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$1" | sort | paste -sd ' ')
+  pominiete=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$1" | sort |
+    paste -sd ' ')
   echo "$liczba|$pominiete"
 }
 # ctest_zgodny LOG COUNT [SKIPPED...]: fails, saying why, unless ctest's LOG says that all of
