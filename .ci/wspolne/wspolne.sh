@@ -37,53 +37,43 @@ ctest_odczyt() {
     paste -sd ' ')
   echo "$liczba|$pominiete"
 }
-# ctest_zgodny LOG COUNT [SKIPPED...]: fails, saying why, unless ctest's LOG says that all of
+# ctest_zgodny COUNT [SKIPPED...] LOG: fails, saying why, unless ctest's LOG says that all of
 # COUNT tests passed and reports skipped exactly the tests SKIPPED (none when not given).
 ctest_zgodny() {
-  local odczyt oczekiwany
-  odczyt=$(ctest_odczyt "$1")
-  oczekiwany="$2|$(printf '%s\n' "${@:3}" | sed '/^$/d' | sort | paste -sd ' ')"
-  if [ -z "$2" ] || [ "$2" = 0 ] || [ "$odczyt" != "$oczekiwany" ]; then
-    echo "$1: passed|skipped '$odczyt', not '$oczekiwany'" >&2
+  local log=${!#} odczyt oczekiwany
+  odczyt=$(ctest_odczyt "$log")
+  oczekiwany="$1|$(printf '%s\n' "${@:2:$#-2}" | sed '/^$/d' | sort | paste -sd ' ')"
+  if [ -z "$1" ] || [ "$1" = 0 ] || [ "$odczyt" != "$oczekiwany" ]; then
+    echo "$log: passed|skipped '$odczyt', not '$oczekiwany'" >&2
     return 1
   fi
 }
 # ctest_wynik LOG COUNT [SKIPPED...]: ctest_zgodny; when LOG passes, two copies of it known to be
 # bad, one of a test fewer and one of another test skipped, must not.
 ctest_wynik() {
-  local zly
-  ctest_zgodny "$@" || return 1
-  zly=$(mktemp)
-  awk '/^100% tests passed, 0 tests failed out of [0-9]+$/ { $NF = $NF - 1 } { print }' "$1" \
-    > "$zly"
-  if ctest_zgodny "$zly" "${@:2}" 2> /dev/null; then
-    rm -f "$zly"
-    echo "the reading of ctest's log passes one of a test fewer" >&2
-    return 1
-  fi
-  { cat "$1"; echo '999 - zmyslony.test (Skipped)'; } > "$zly"
-  if ctest_zgodny "$zly" "${@:2}" 2> /dev/null; then
-    rm -f "$zly"
-    echo "the reading of ctest's log passes one of a test more skipped" >&2
-    return 1
-  fi
-  rm -f "$zly"
+  local log=$1 liczba=$2 mniej=$(($2 - 1))
+  shift
+  proba_zlych "ctest_zgodny $*" "$log" \
+    "s/^\(100% tests passed, 0 tests failed out of\) $liczba\$/\1 $mniej/|passed|skipped '$mniej|" \
+    '$a 999 - zmyslony.test (Skipped)|zmyslony.test'
 }
 
-# proba_zlych READING GOOD EDIT|MESSAGE...: READING, a function or command given a log's path that
-# says on standard error what is wrong, must pass the log GOOD and fail on each copy of it edited
-# by the sed script EDIT, saying MESSAGE. For the readings that a tool's status cannot replace.
+# proba_zlych READING GOOD EDIT|MESSAGE...: READING, a function or command, with the words that
+# follow it in READING and then a log's path, says on standard error what is wrong; it must pass
+# the log GOOD and fail on each copy of it edited by the sed script EDIT, saying MESSAGE. For the
+# readings that a tool's status cannot replace.
 proba_zlych() {
-  local odczyt=$1 dobry=$2 zepsucie zly
+  local odczyt dobry=$2 zepsucie zly
+  read -ra odczyt <<< "$1"
   shift 2
-  if ! "$odczyt" "$dobry"; then
+  if ! "${odczyt[@]}" "$dobry"; then
     echo "${0##*/}: the reading of its log fails on a good one" >&2
     return 1
   fi
   zly=$(mktemp)
   for zepsucie in "$@"; do
     sed "${zepsucie%%|*}" "$dobry" > "$zly"
-    if "$odczyt" "$zly" 2> "$zly.txt" || ! grep -qF -- "${zepsucie#*|}" "$zly.txt"; then
+    if "${odczyt[@]}" "$zly" 2> "$zly.txt" || ! grep -qF -- "${zepsucie#*|}" "$zly.txt"; then
       echo "${0##*/}: the reading of its log, on one spoilt by sed '${zepsucie%%|*}', said:" \
         "$(cat "$zly.txt")" >&2
       rm -f "$zly" "$zly.txt"
