@@ -21,6 +21,10 @@ esac
 "$wspolne/doinstaluj.sh" mmdebstrap debian-archive-keyring zstd >&2
 mkdir -p "$schowek"
 obraz=$schowek/$nazwa
+# Two runs on one machine may ask for the same tarball at once: the one that holds its lock makes
+# it, the other then finds it made. The lock ends with this script.
+exec {blokada}> "$obraz.blokada"
+flock "$blokada"
 # Beside the tarball, what it was made from: a package list changed in a script takes effect at
 # once, not a week later.
 przepis="$wydanie $*"
