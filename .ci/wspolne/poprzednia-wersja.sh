@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Prints the folder of the packages of the project's last release, the version the changelog's
-# previous entry names, for the steps that upgrade from it. They are built on this machine without
-# their tests, from the release's tag where the clone has one, or else from the commit that added
-# that entry, and kept in build-paczki/poprzednia: a later run reuses them.
+# Prints the folder of the packages of kantor's last release, the version the changelog's previous
+# entry names, for the steps that upgrade from it. They are built without their tests by sbuild,
+# in a fresh bookworm build system (step paczki's), so that they install in bookworm and in every
+# later Debian release; from the release's tag where the clone has one, or else from the commit
+# that added that entry; and kept in build-paczki/poprzednia: a later run reuses them.
 # Usage: .ci/wspolne/poprzednia-wersja.sh
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+# shellcheck source=.ci/wspolne/wspolne.sh
+source "$(dirname "$0")/wspolne.sh"
 wersja=$(dpkg-parsechangelog --offset 1 --count 1 -S Version)
-folder=$PWD/build-paczki/poprzednia
-architektura=$(dpkg --print-architecture)
-if [ -e "$folder/kantor_${wersja}_$architektura.deb" ]; then
+folder=$paczki/poprzednia
+if [ -e "$folder/kantor_${wersja#*:}_$(dpkg --print-architecture).deb" ]; then
   echo "$folder"
   exit
 fi
@@ -20,17 +21,11 @@ if ! zatwierdzenie=$(git rev-parse -q --verify "refs/tags/$wersja^{commit}"); th
 fi
 [ -n "$zatwierdzenie" ] || { echo "release $wersja is not in this clone's history" >&2; exit 1; }
 
-robocze=$(mktemp -d)
-trap 'rm -rf "$robocze"' EXIT
-git clone -q . "$robocze/kantor"
-git -C "$robocze/kantor" checkout -q "$zatwierdzenie"
-if ! (cd "$robocze/kantor" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b) \
-  > "$robocze/budowa.log" 2>&1; then
-  cat "$robocze/budowa.log" >&2
-  exit 1
-fi
 rm -rf "$folder"
 mkdir -p "$folder"
-mv "$robocze"/*.deb "$folder/"
+git clone -q "$zrodla" "$folder/kantor"
+git -C "$folder/kantor" checkout -q "$zatwierdzenie"
+obraz=$(obraz_systemu bookworm-buildd.tar.zst bookworm --variant=buildd)
+DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES='' sbuild_w "$obraz" "$folder" --profiles=nocheck >&2
 echo "built $wersja from $(git log -1 --format='%h %s' "$zatwierdzenie" | cut -c1-60)" >&2
 echo "$folder"
