@@ -29,7 +29,7 @@ if [ "$wydanie" = bookworm ]; then
   # override names a tag it does not know; duplicate-override-context, it files those under none,
   # so two of them overridden in one file look like one override given twice.
   zgaszone=(--no-override
-    --suppress-tags=newer-standards-version,alien-tag,duplicate-override-context)
+    '--suppress-tags=newer-standards-version,alien-tag,duplicate-override-context')
 fi
 lintian --pedantic -E -I --show-overrides "${zgaszone[@]}" \
   --fail-on error,warning,info,pedantic,experimental "$pakiet.changes"

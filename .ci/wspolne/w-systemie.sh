@@ -22,6 +22,7 @@ trap 'rm -rf "$korzen"' EXIT
 tar -C "$korzen" -xf "$1"
 cp /etc/resolv.conf "$korzen/etc/resolv.conf"
 [ -z "$wspolny" ] || mkdir "$korzen/wspolny"
+# shellcheck disable=SC2016 # the inner sh expands them, from its own arguments
 unshare --mount --pid --fork --kill-child sh -euc '
   korzen=$1 wspolny=$2
   mount -t proc proc "$korzen/proc"

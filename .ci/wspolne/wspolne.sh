@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2034 # the settings below are for the steps that source this file
 # Sourced by each step of CI (.ci/kroki/*): the source tree as the working folder, CI's settings
 # for the project's builds, and what the steps share: the README's quick start, the count of the
 # tests, the reading of ctest's results, and the package's build by sbuild.
@@ -56,13 +57,14 @@ ctest_junit() {
   python3 - "$@" << 'EOF'
 import sys, xml.etree.ElementTree as drzewo
 plik, liczba, pominiete = sys.argv[1], int(sys.argv[2]), sorted(sys.argv[3:])
-testy = drzewo.parse(plik).getroot().iter("testcase")
-stany = {t.get("name"): t.get("status") for t in testy}
+# A test passed has the status "run"; one skipped, whatever its status, a <skipped> element.
+stany = {t.get("name"): "skipped" if t.find("skipped") is not None else t.get("status")
+         for t in drzewo.parse(plik).getroot().iter("testcase")}
 znalezione = sorted(n for n, s in stany.items() if s == "skipped")
 nieudane = sorted(n for n, s in stany.items() if s not in ("run", "skipped"))
 if len(stany) != liczba or nieudane or znalezione != pominiete:
-    sys.exit(f"{plik}: {len(stany)} tests, not {liczba}; not passed: {nieudane}; "
-             f"skipped: {znalezione}, not {pominiete}")
+    sys.exit(f"{plik}: {len(stany)} tests ({liczba} expected); not passed: {nieudane}; "
+             f"skipped: {znalezione} ({pominiete} expected)")
 EOF
 }
 # ctest_log LOG COUNT: for a ctest run only its log shows (dh_auto_test's in a package build,
