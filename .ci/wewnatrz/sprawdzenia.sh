@@ -6,7 +6,7 @@
 # Usage: sprawdzenia.sh RELEASE VERSION ARCH
 set -euo pipefail
 wydanie=$1
-pakiet=kantor_${2#*:}_$3
+podstawa=kantor_${2#*:}_$3
 narzedzia=(lintian appstream blhc)
 apt-get update -qq
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
@@ -32,10 +32,10 @@ if [ "$wydanie" = bookworm ]; then
     '--suppress-tags=newer-standards-version,alien-tag,duplicate-override-context')
 fi
 lintian --pedantic -E -I --show-overrides "${zgaszone[@]}" \
-  --fail-on error,warning,info,pedantic,experimental "$pakiet.changes"
+  --fail-on error,warning,info,pedantic,experimental "$podstawa.changes"
 
 korzen=$(mktemp -d)
-dpkg-deb -x "$pakiet.deb" "$korzen"
+dpkg-deb -x "$podstawa.deb" "$korzen"
 # --strict: an information fails too; a pedantic finding, shown, does not. One tag is lowered to
 # pedantic in each release, for a finding that says nothing of the metadata:
 # - unstable's appstreamcli (1.x) warns that the metadata name no home page; the project has none
@@ -54,5 +54,5 @@ appstreamcli validate --no-net --pedantic --strict --override="$nadpisane=pedant
 # blhc checks that every hardening flag reached each compile and link, and lintian's hardening
 # tags check the program built, so there is no hardening-check: one finding, one tool. blhc
 # cannot pass on nothing: a log with no compile in it fails ("No compiler commands!", status 1).
-blhc --all --debian "$pakiet.build"
+blhc --all --debian "$podstawa.build"
 echo "Debian $wydanie: lintian, appstreamcli and blhc found nothing"

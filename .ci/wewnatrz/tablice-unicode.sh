@@ -10,9 +10,9 @@ grep -h PRETTY_NAME /etc/os-release
 # matching PATTERN twice, once for each source.
 sprawdz() {
   stan=0
-  wynik=$(python3 znaki-unicode.py --sprawdz "$1" 2>&1) || stan=$?
-  if [ "$stan" != "$2" ] || [ "$(printf '%s\n' "$wynik" | grep -c "$3")" != 2 ]; then
-    printf '%s\n' "$wynik"
+  wydruk=$(python3 znaki-unicode.py --sprawdz "$1" 2>&1) || stan=$?
+  if [ "$stan" != "$2" ] || [ "$(printf '%s\n' "$wydruk" | grep -c "$3")" != 2 ]; then
+    printf '%s\n' "$wydruk"
     echo "$1: the check exited with status $stan, not $2, or printed other than two lines $3" >&2
     exit 1
   fi

@@ -7,27 +7,27 @@
 # Usage: wyceny.sh NATIVE
 set -euo pipefail
 natywna=$1
-pakiety=(qemu-user libc6-arm64-cross libstdc++6-arm64-cross)
+narzedzia=(qemu-user libc6-arm64-cross libstdc++6-arm64-cross)
 apt-get update -qq
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  "${pakiety[@]}" > /tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+  "${narzedzia[@]}" > /tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
 grep -h PRETTY_NAME /etc/os-release
-dpkg-query -W "${pakiety[@]}"
-mkdir wyniki
+dpkg-query -W "${narzedzia[@]}"
+mkdir wydruki
 ilosc=0
 for wejscie in kantor/tests/transkrypcje/*.in; do
   nazwa=$(basename "$wejscie" .in)
   # Expected outputs spell the escape character as \033, as tests/transkrypcja.cmake reads them.
-  sed 's/\\033/\x1b/g' "${wejscie%.in}.out" > "wyniki/$nazwa.oczekiwane"
-  "$natywna/usr/bin/kantor" < "$wejscie" > "wyniki/$nazwa.$natywna" 2>&1 ||
+  sed 's/\\033/\x1b/g' "${wejscie%.in}.out" > "wydruki/$nazwa.oczekiwane"
+  "$natywna/usr/bin/kantor" < "$wejscie" > "wydruki/$nazwa.$natywna" 2>&1 ||
     { echo "$nazwa: the $natywna program exited with status $?"; exit 1; }
   # The loader and libraries where libc6-arm64-cross and libstdc++6-arm64-cross put them.
   qemu-aarch64 -L /usr/aarch64-linux-gnu arm64/usr/bin/kantor < "$wejscie" \
-    > "wyniki/$nazwa.arm64" 2>&1 ||
+    > "wydruki/$nazwa.arm64" 2>&1 ||
     { echo "$nazwa: the arm64 program exited under qemu with status $?"; exit 1; }
-  cmp "wyniki/$nazwa.oczekiwane" "wyniki/$nazwa.$natywna"
-  cmp "wyniki/$nazwa.oczekiwane" "wyniki/$nazwa.arm64"
+  cmp "wydruki/$nazwa.oczekiwane" "wydruki/$nazwa.$natywna"
+  cmp "wydruki/$nazwa.oczekiwane" "wydruki/$nazwa.arm64"
   ilosc=$((ilosc + 1))
 done
 echo "the arm64 program under qemu-user answered all $ilosc transcripts as the $natywna one" \
-  "does and as each expects, byte for byte ($(cat wyniki/*.arm64 | wc -c) bytes)"
+  "does and as each expects, byte for byte ($(cat wydruki/*.arm64 | wc -c) bytes)"
