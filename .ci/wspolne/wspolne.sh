@@ -73,7 +73,7 @@ EOF
 # one's "Failed" or another word; one not run has none.
 ctest_log() {
   local zdane
-  zdane=$(grep -cE "^ *[0-9]+/$2 Test +#[0-9]+: [^ ]+ \.+ +Passed +[0-9.]+ sec\$" "$1" || true)
+  zdane=$(grep -cE "^ *[0-9]+/$2 Test +#[0-9]+: .+ +Passed +[0-9.]+ sec\$" "$1" || true)
   [ "$zdane" = "$2" ] ||
     { echo "$1: $zdane of $2 tests passed, by ctest's result lines" >&2; return 1; }
 }
