@@ -36,9 +36,7 @@ sekcje=(
     --install-recommends --scriptsdir /etc/piuparts/scripts-broken-symlinks'
 )
 
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends piuparts \
-  > /tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+"$(dirname "$0")/../wspolne/doinstaluj.sh" piuparts > /dev/null
 dpkg-query -W piuparts
 poprzednia=$(dpkg-deb -f archiwum/kantor_*.deb Version)
 zle=0

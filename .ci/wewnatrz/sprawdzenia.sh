@@ -8,9 +8,7 @@ set -euo pipefail
 wydanie=$1
 podstawa=kantor_${2#*:}_$3
 narzedzia=(lintian appstream blhc)
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  "${narzedzia[@]}" > /tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+"$(dirname "$0")/../wspolne/doinstaluj.sh" "${narzedzia[@]}" > /dev/null
 grep -h PRETTY_NAME /etc/os-release
 dpkg-query -W "${narzedzia[@]}"
 
