@@ -39,9 +39,10 @@ apt_get update
 apt_get install --no-install-recommends kantor
 echo "installed: $(wersja "$poprzednia")"
 # Each bad archive, with the message apt must give: a line of it, and a pattern of another.
+indeks=$adres/zmieniony/$wydanie/dists/$wydanie/main/binary-$architektura/Packages
 declare -A komunikaty=(
   [obcy-klucz]="E: The repository '$adres/obcy-klucz/$wydanie $wydanie InRelease' is not signed."
-  [zmieniony]="E: Failed to fetch $adres/zmieniony/$wydanie/dists/$wydanie/main/binary-$architektura/Packages  Hash Sum mismatch")
+  [zmieniony]="E: Failed to fetch $indeks  Hash Sum mismatch")
 # The other key, by its long id: bookworm's apt names it so, later ones by its fingerprint.
 declare -A wzorce=([obcy-klucz]="^W: .*$obcy" [zmieniony]='')
 for kopia in obcy-klucz zmieniony; do
