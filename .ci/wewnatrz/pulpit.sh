@@ -56,9 +56,9 @@ for kopia in obcy-klucz zmieniony; do
     { echo "$kopia: apt did not say: ${komunikaty[$kopia]}" >&2; exit 1; }
   [ -z "${wzorce[$kopia]}" ] || grep -qE -- "${wzorce[$kopia]}" /tmp/apt.txt ||
     { echo "$kopia: apt printed no line matching ${wzorce[$kopia]}" >&2; exit 1; }
+  sed "s/^/$kopia: /" /tmp/apt.txt
   apt_get upgrade
   echo "$kopia: refused, apt-get update exits 100, on nowa first 0; $(wersja "$poprzednia")"
-  sed "s/^/  /" /tmp/apt.txt
 done
 archiwum nowa
 apt_get update
