@@ -6,6 +6,8 @@
 # Fails at the first that does not, showing the check's output.
 set -eu
 grep -h PRETTY_NAME /etc/os-release
+# The check's status says only that no source it compared disagreed: it exits 0 also having
+# compared one source, or none. So each source's line is read.
 # sprawdz HEADER STATUS PATTERN: the check of HEADER must exit with STATUS and print a line
 # matching PATTERN twice, once for each source.
 sprawdz() {
