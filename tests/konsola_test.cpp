@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "stan.h"
 #include "wsparcie.h"
@@ -63,11 +64,15 @@ TEST_P(NumerOperacji, AcceptsAnIntegerThatEndsItsLine) {
 }
 
 TEST_P(NumerOperacji, RefusesTheWholeLineAndShowsTheMenuAgain) {
-  const std::string odrzucane[] = {
+  std::vector<std::string> odrzucane{
       "3 ", "3\t", "3abc", "3.5", "3,5", "abc", "-", "+", "- 3", "3\r", "3\x01", "2147483648",
       "-2147483649", "99999999999999999999",
       // Longer than the closing pause's limit, and than one read of the input buffer.
       "3" + std::string(20000, 'x')};
+  // Each byte from 0x80 on after the number: none is a line feed, whatever its low seven bits.
+  for (int bajt = 0x80; bajt <= 0xFF; ++bajt) {
+    odrzucane.push_back("3" + std::string(1, static_cast<char>(bajt)));
+  }
   for (const std::string& wiersz : odrzucane) {
     Sesja sesja(wiersz + " więcej\n5\n", GetParam());
     ASSERT_TRUE(wczytajNumerOperacji(sesja.konsola)) << wiersz;
