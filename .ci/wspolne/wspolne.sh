@@ -85,7 +85,7 @@ ctest_log() {
 # the changelog's, not the system's, so the .changes names the one the changelog does (lintian
 # checks that they agree); the system built in is the tarball's whatever the name. Lintian,
 # piuparts and autopkgtest run in steps of their own, each in a fresh system of its release:
-# sbuild would run this machine's. On failure, shows sbuild's output.
+# sbuild would run this machine's. On failure, shows sbuild's output, its log among it.
 sbuild_w() {
   local obraz=$1 folder=$2 wersja
   shift 2
@@ -97,8 +97,7 @@ sbuild_w() {
     --dist="$(dpkg-parsechangelog -l "$folder/kantor/debian/changelog" -S Distribution)" \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$@" \
     "$folder/kantor_${wersja#*:}.dsc" > "$folder/sbuild.txt" 2>&1; then
-    cat "$folder/sbuild.txt"
-    cat "$folder"/*.build 2> /dev/null || true
+    cat "$folder/sbuild.txt"  # sbuild's log is in it
     return 1
   fi
 }
