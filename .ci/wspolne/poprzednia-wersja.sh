@@ -21,10 +21,7 @@ if ! zatwierdzenie=$(git rev-parse -q --verify "refs/tags/$wersja^{commit}"); th
 fi
 [ -n "$zatwierdzenie" ] || { echo "release $wersja is not in this clone's history" >&2; exit 1; }
 
-rm -rf "$folder"
-mkdir -p "$folder"
-git clone -q "$zrodla" "$folder/kantor"
-git -C "$folder/kantor" checkout -q "$zatwierdzenie"
+klon "$folder" "$zatwierdzenie" > /dev/null
 obraz=$(obraz_systemu bookworm-buildd.tar.zst bookworm --variant=buildd)
 DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES='' sbuild_w "$obraz" "$folder" --profiles=nocheck >&2
 echo "built $wersja from $(git log -1 --format='%h %s' "$zatwierdzenie" | cut -c1-60)" >&2

@@ -78,6 +78,16 @@ ctest_log() {
     { echo "$1: $zdane of $2 tests passed, by ctest's result lines" >&2; return 1; }
 }
 
+# klon FOLDER [COMMIT]: FOLDER emptied, so that no file of an earlier run is taken for this one's,
+# and a clone of HEAD (or COMMIT) made in FOLDER/kantor, for sbuild_w; prints the clone's version.
+klon() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  git clone -q "$zrodla" "$1/kantor"
+  [ -z "${2:-}" ] || git -C "$1/kantor" checkout -q "$2"
+  dpkg-parsechangelog -l "$1/kantor/debian/changelog" -S Version
+}
+
 # sbuild_w TARBALL FOLDER [SBUILD-OPTION...]: builds the package of the clone FOLDER/kantor with
 # sbuild, in a fresh system made from TARBALL (a kept buildd tarball of obraz-systemu.sh) that
 # sbuild's unshare mode enters; FOLDER gets the source package, what sbuild built and its log
